@@ -89,7 +89,14 @@ FileUtils& FileUtils::instance() {
     return *utils;
 }
 
-void FileUtils::reset() { slot().reset(new FileUtils()); }
+// Reset in place: callers may hold the reference from instance().
+void FileUtils::reset() {
+    auto& utils = slot();
+    if (utils)
+        *utils = FileUtils();
+    else
+        utils.reset(new FileUtils());
+}
 
 // --- resources -------------------------------------------------------------
 
