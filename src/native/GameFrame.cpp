@@ -1,0 +1,105 @@
+#include "native/GameFrame.h"
+
+#include <exception>
+#include <string>
+
+#include "engine/Log.h"
+#include "native/GameFrameLink.h"
+#include "native/GameFrameTransport.h"
+
+namespace native {
+
+GameFrame::GameFrame(std::shared_ptr<GameFrameTransport> transport)
+    : transport_(std::move(transport)), alive_(std::make_shared<int>(0)) {
+    if (transport_) transport_->attach(GameFrameLink(this, alive_));
+}
+
+GameFrame::~GameFrame() { Purge(); }
+
+void GameFrame::RegisterScriptHandler(EventType type, PacketHandler handler) {
+    if (handler)
+        packetHandlers_[type] = std::move(handler);
+    else
+        packetHandlers_.erase(type);
+}
+
+void GameFrame::RegisterScriptHandler(EventType type, Handler handler) {
+    if (handler)
+        handlers_[type] = std::move(handler);
+    else
+        handlers_.erase(type);
+}
+
+void GameFrame::UnregisterScriptHandler() {
+    packetHandlers_.clear();
+    handlers_.clear();
+}
+
+std::uint16_t GameFrame::GetMyChairId() const {
+    return transport_ ? transport_->myChairId() : INVALID_CHAIR_ID;
+}
+
+bool GameFrame::SendGamePacket(const ClientPacket& packet) {
+    if (!transport_) {
+        engine::Log::line("GameFrame: packet " + std::to_string(packet.GetSubOpcode()) +
+                          " not sent, the frame is released");
+        return false;
+    }
+    transport_->sendGamePacket(packet);
+    return true;
+}
+
+bool GameFrame::SendFrameInit(bool lookOn, const ClientPacket& packet) {
+    if (!transport_) {
+        engine::Log::line("GameFrame: init request not sent, the frame is released");
+        return false;
+    }
+    transport_->sendFrameInit(lookOn, packet);
+    return true;
+}
+
+void GameFrame::Purge() {
+    // A new token: links handed out before the purge stop delivering.
+    alive_ = std::make_shared<int>(0);
+    if (auto transport = std::move(transport_)) transport->detach();
+}
+
+void GameFrame::receiveGamePacket(const ServerPacket& packet) {
+    if (IsPurged()) return;
+    raise(EventType::EVENT_GAME_OPCODE, &packet);
+}
+
+void GameFrame::receiveScenePacket(std::uint8_t gameScene, const ServerPacket& packet) {
+    if (IsPurged()) return;
+    gameScene_ = gameScene;
+    raise(EventType::EVENT_GAME_SCENE_OPCODE, &packet);
+}
+
+void GameFrame::receiveInitComplete() {
+    if (IsPurged()) return;
+    raise(EventType::FRAME_INIT_COMPLETE, nullptr);
+}
+
+void GameFrame::raise(EventType type, const ServerPacket* packet) {
+    try {
+        if (packet != nullptr) {
+            auto it = packetHandlers_.find(type);
+            if (it == packetHandlers_.end()) return;
+            auto handler = it->second;  // a handler may re-register itself
+            handler(*packet);
+        } else {
+            auto it = handlers_.find(type);
+            if (it == handlers_.end()) return;
+            auto handler = it->second;
+            handler();
+        }
+    } catch (const std::exception& e) {
+        engine::Log::line("GameFrame: event " + std::to_string(static_cast<int>(type)) +
+                          " handler failed: " + e.what());
+    } catch (...) {
+        engine::Log::line("GameFrame: event " + std::to_string(static_cast<int>(type)) +
+                          " handler failed");
+    }
+}
+
+}  // namespace native
