@@ -1,0 +1,16 @@
+#pragma once
+// The hall's globals `theX`: plain pointers, set by start-up in its fixed
+// order and torn down with the app context, so every test can start a fresh
+// app. Each global has a create function (idempotent) that start-up calls;
+// resetHallGlobals() destroys them all.
+namespace hall {
+
+class HallEventMgr;
+extern HallEventMgr* theHallEventMgr;
+void createHallEventMgr();
+
+// Destroys every hall global and forgets run-time additions to the event id
+// table, the screen registry's factories included.
+void resetHallGlobals();
+
+}  // namespace hall
