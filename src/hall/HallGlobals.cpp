@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "hall/ScreenRegistry.h"
+#include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/mgrs/HallEventType.h"
 
@@ -10,16 +11,26 @@ namespace hall {
 
 namespace {
 std::unique_ptr<HallEventMgr> ownedHallEventMgr;
+std::unique_ptr<HallDataMgr> ownedHallDataMgr;
 }  // namespace
 
 HallEventMgr* theHallEventMgr = nullptr;
+HallDataMgr* theHallDataMgr = nullptr;
 
 void createHallEventMgr() {
     if (!ownedHallEventMgr) ownedHallEventMgr = std::make_unique<HallEventMgr>();
     theHallEventMgr = ownedHallEventMgr.get();
 }
 
+void createHallDataMgr() {
+    if (!ownedHallDataMgr) ownedHallDataMgr = std::make_unique<HallDataMgr>();
+    theHallDataMgr = ownedHallDataMgr.get();
+}
+
 void resetHallGlobals() {
+    // The store first: its daemons may still unsubscribe from the hub.
+    theHallDataMgr = nullptr;
+    ownedHallDataMgr.reset();
     theHallEventMgr = nullptr;
     ownedHallEventMgr.reset();
     HallEventType::resetAdded();

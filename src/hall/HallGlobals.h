@@ -9,6 +9,10 @@ class HallEventMgr;
 extern HallEventMgr* theHallEventMgr;
 void createHallEventMgr();
 
+class HallDataMgr;
+extern HallDataMgr* theHallDataMgr;
+void createHallDataMgr();
+
 // Destroys every hall global and forgets run-time additions to the event id
 // table, the screen registry's factories included.
 void resetHallGlobals();
