@@ -4,6 +4,7 @@
 
 #include "hall/ScreenRegistry.h"
 #include "hall/mgrs/HallDataMgr.h"
+#include "hall/config/ConfigMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/mgrs/HallEventType.h"
 
@@ -12,6 +13,7 @@ namespace hall {
 namespace {
 std::unique_ptr<HallEventMgr> ownedHallEventMgr;
 std::unique_ptr<HallDataMgr> ownedHallDataMgr;
+std::unique_ptr<ConfigMgr> ownedConfigMgr;
 }  // namespace
 
 HallEventMgr* theHallEventMgr = nullptr;
@@ -27,10 +29,19 @@ void createHallDataMgr() {
     theHallDataMgr = ownedHallDataMgr.get();
 }
 
+ConfigMgr* theConfigMgr = nullptr;
+
+void createConfigMgr() {
+    if (!ownedConfigMgr) ownedConfigMgr = std::make_unique<ConfigMgr>();
+    theConfigMgr = ownedConfigMgr.get();
+}
+
 void resetHallGlobals() {
     // The store first: its daemons may still unsubscribe from the hub.
     theHallDataMgr = nullptr;
     ownedHallDataMgr.reset();
+    theConfigMgr = nullptr;
+    ownedConfigMgr.reset();
     theHallEventMgr = nullptr;
     ownedHallEventMgr.reset();
     HallEventType::resetAdded();

@@ -12,6 +12,10 @@ void createHallEventMgr();
 class HallDataMgr;
 extern HallDataMgr* theHallDataMgr;
 void createHallDataMgr();
+class ConfigMgr;
+// The hall's configuration extension (settings files, packaged JSON files).
+extern ConfigMgr* theConfigMgr;
+void createConfigMgr();
 
 // Destroys every hall global and forgets run-time additions to the event id
 // table, the screen registry's factories included.

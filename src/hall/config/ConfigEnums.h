@@ -1,0 +1,115 @@
+#pragma once
+// Names of the native configuration's settings and of the values the hall
+// keeps about them: address slots, numeric and boolean switches, the
+// selectors of the per-user text writer, the two hall scenes, the UI
+// behaviours and the kinds of web dialog. The native getters take these as
+// plain numbers.
+
+namespace hall {
+
+// Address slots of GetUrl.
+enum ConfigUrlIndex : int {
+    CONFIG_URL_CUSTOMFACE_DOWNLOAD = 0,
+    CONFIG_URL_AUTOUPDATE_CHECK = 1,
+    CONFIG_URL_CREATE_ORDER = 2,
+    CONFIG_URL_API_DOMAIN = 3,
+    CONFIG_URL_API_DOMAIN2 = 4,
+    CONFIG_URL_ACTIVITY = 5,
+    CONFIG_URL_MARKET = 6,
+    CONFIG_URL_RANK = 7,
+    CONFIG_URL_GAMEREPLAY_DOWNLOAD = 8,
+    CONFIG_URL_RECHARGE = 9,
+    CONFIG_URL_CUSTOMER_SERVICE = 10,
+};
+
+// Numeric settings of GetUInt32Config; 7, 10 and 12 also select the integer
+// keys of ConfigMgr::writeIntUserConfig.
+enum ConfigUInt32Values : int {
+    CONFIG_UINT32_POPULATION_TIMES = 0,
+    CONFIG_UINT32_BANK_TIP_TIMES = 1,
+    CONFIG_UINT32_LAST_LOGIN_DATA = 2,
+    CONFIG_UINT32_LAST_ACTIVITY_DATA = 3,
+    CONFIG_UINT32_LAST_TASK_DATA = 4,
+    CONFIG_UINT32_LAST_LOTTERY_DATA = 5,
+    CONFIG_UINT32_LOTTERY_TIME = 6,
+    CONFIG_UINT32_LOTTERY_COUNT = 7,
+    CONFIG_UINT32_POPULATION_RATE = 8,
+    CONFIG_UINT32_UI_BEHAVE = 9,
+    CONFIG_UINT32_LAST_HALL_SCENE = 10,
+    CONFIG_UINT32_UNREADLETTER_COUNT = 11,
+    CONFIG_UINT32_GUEST_LOGIN_COUNT = 12,
+};
+
+// Switches of GetBoolConfig.
+enum ConfigBoolValues : int {
+    CONFIG_BOOL_AUTO_READY = 0,
+    CONFIG_BOOL_POKER_ANIMATION = 1,
+    CONFIG_BOOL_RECORD_BANK_PWD = 2,
+    CONFIG_BOOL_ONLY_GAME = 3,
+    CONFIG_BOOL_GOVEXAMINE = 4,
+    CONFIG_BOOL_SHOW_APP_SHARE = 5,
+    CONFIG_BOOL_SHOW_SHOP = 6,
+    CONFIG_BOOL_SHOW_TASK = 7,
+    CONFIG_BOOL_SHOW_MESSAGE = 8,
+    CONFIG_BOOL_SHOW_ACTIVITY = 9,
+    CONFIG_BOOL_SHOW_RECHARGE = 10,
+    CONFIG_BOOL_SHOW_GUEST = 11,
+    CONFIG_BOOL_SHOW_LOGIN = 12,
+    CONFIG_BOOL_SHOW_WECHAT = 13,
+    CONFIG_BOOL_SHOW_LOGIN_BTN = 14,
+    CONFIG_BOOL_SHOW_LOTTERY = 15,
+    CONFIG_BOOL_SHOW_MARKET = 16,
+    CONFIG_BOOL_SHOW_RANK = 17,
+    CONFIG_BOOL_SHOW_EXTRA_ACTIVITY = 18,
+    CONFIG_BOOL_CHECK_MESSAGE = 19,
+    CONFIG_BOOL_CHECK_ACTIVITY = 20,
+    CONFIG_BOOL_SHOW_ANIMATION = 21,
+};
+
+// Selectors of ConfigMgr::writeStringUserConfig; 0 to 4 have no key in the
+// per-user file.
+enum ConfigStringValues : int {
+    CONFIG_STRING_SET_TABLE_PWD = 0,
+    CONFIG_STRING_SIGNIN_CLASS = 1,
+    CONFIG_STRING_SPM = 2,
+    CONFIG_STRING_PHONE_NUMBER = 3,
+    CONFIG_STRING_BIZ_PROFILE = 4,
+    CONFIG_STRING_LAST_TASK_CLICK_DATE = 5,
+    CONFIG_STRING_LAST_ACTIVE_CLICK_DATE = 6,
+    CONFIG_STRING_LAST_MESSAGE_CLICK_DATE = 7,
+    CONFIG_STRING_LAST_RECOMMEND_CLICK_DATE = 8,
+    CONFIG_STRING_LAST_LOGIN_DATE = 9,
+    CONFIG_STRING_LAST_ACTIVITY_DATE = 10,
+    CONFIG_STRING_LAST_TASK_DATE = 11,
+    CONFIG_STRING_LAST_LOTTERY_DATE = 12,
+    CONFIG_STRING_LOTTERY_TIME = 13,
+    CONFIG_STRING_LAST_LOTTERY_CLICK_DATE = 14,
+    CONFIG_STRING_FIRST_LOGIN_DATE = 15,
+    CONFIG_STRING_LAST_POPUP_FINISH_DATE = 16,
+    CONFIG_STRING_GUEST_LOGIN_DATE = 17,
+};
+
+// Value of ConfigMgr::_lastHallScene.
+enum ConfigHallSceneType : int {
+    NORMAL_HALL_SCENE = 0,
+    GAME_BOX_HALL_SCENE = 1,
+};
+
+// Value of CONFIG_UINT32_UI_BEHAVE: which hall opens after login.
+enum UIBehaveType : int {
+    UI_BEHAVE_DEFAULT = 0,
+    UI_BEHAVE_GAMEBOX = 1,
+    UI_BEHAVE_SCRIPT = 2,
+};
+
+// Kind passed to the app delegate's openWebDlg.
+enum ConfigWebDlgType : int {
+    WUIWEBDLG_TYPE_NORMAL = 0,
+    WUIWEBDLG_TYPE_RECHARGE = 1,
+    WUIWEBDLG_TYPE_RECHARGE_WEIXIN = 2,
+    WUIWEBDLG_TYPE_RECHARGE_ALIPAY = 3,
+    WUIWEBDLG_TYPE_LOGIN = 4,
+    WUIWEBDLG_TYPE_NONE = 5,
+};
+
+}  // namespace hall

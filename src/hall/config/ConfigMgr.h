@@ -1,0 +1,136 @@
+#pragma once
+// The hall's extension of the app's configuration: the per-user settings file
+// ("config.ini" in the logged-in user's folder, "Hall." keys), the packaged
+// settings ("config/config.ini", "Public." keys, first value of the run wins),
+// the pending payment order file ("orderJson.ini"), the client-edition checks,
+// the settings that replace built-in secrets, and the packaged JSON
+// configuration files, each read once and kept for the run.
+//
+// What belongs to other objects (the user's folder, the app type and game id
+// of the native configuration, game names of the game tree, the app channel,
+// show-time ranges) is reached through Sources, which start-up wires; an
+// unset source gives the default noted beside it.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "hall/config/ConfigEnums.h"
+#include "hall/config/IniConfig.h"
+
+namespace hall {
+
+class ConfigMgr {
+public:
+    struct Sources {
+        // The logged-in user's writable folder ("" before any login).
+        std::function<std::string()> currentUserDir;
+        // The native app type; absent when the build lacks the member.
+        std::function<std::optional<int>()> appType;
+        // The game the app is built around; 0 for a plain hall.
+        std::function<int()> gameId;
+        // Name of a game of the game tree; absent when not in the tree.
+        std::function<std::optional<std::string>(int gameId)> gameName;
+        // The app's distribution channel; "release" when unset.
+        std::function<std::string()> appChannel;
+        // True when the text parses into a valid time range holding now.
+        std::function<bool(const std::string& range, std::int64_t now)> timeRangeHolds;
+    };
+
+    ConfigMgr() = default;
+    explicit ConfigMgr(Sources sources) : sources_(std::move(sources)) {}
+    void setSources(Sources sources) { sources_ = std::move(sources); }
+    const Sources& sources() const { return sources_; }
+
+    // --- per-user settings ("config.ini" of the user's folder) ---------
+    int _lastHallScene = 0;
+    std::string _lastTaskClickDate;
+    std::string _lastActiveClickDate;
+    std::string _lastMessageClickDate;
+    std::string _lastRecommendClickDate;
+    std::string _lastLotteryClickDate;
+    std::string _lastLoginDate;
+    std::string _lastActivityDate;
+    std::string _lastTaskDate;
+    std::string _lastLotteryDate;
+    std::string _lotteryTime;
+    int _lotteryCount = 0;
+    std::string _firstLoginDate;
+    std::string _guestLoginDate;
+    int _guestLoginCount = 0;
+    std::string _lastPopupFinishDate;
+
+    // Loads the per-user file of the user now logged in into the fields
+    // above; a missing file or key gives the field's default.
+    void loadUserConfigValue();
+    // Copies the selected text field into its key and saves the file; an
+    // unknown selector, or none, saves without changing a key.
+    void writeStringUserConfig(std::optional<int> selector = std::nullopt);
+    // Same for the integer fields.
+    void writeIntUserConfig(std::optional<int> selector = std::nullopt);
+    // Writes no key and saves the file.
+    void writeBoolUserConfig(std::optional<int> selector = std::nullopt);
+
+    // --- packaged settings ("config/config.ini") -------------------------
+    // Each field is set at the first login of the run and kept; the text
+    // fields are looked up again while they are empty.
+    std::optional<int> _plazaSysMsgDiffTime;
+    std::optional<std::string> _androidQQGroupKey;
+    std::optional<std::string> _iOSQQGroupKey;
+    std::optional<std::string> _QQGroupNum;
+    std::optional<std::string> _wechatPublicNum;
+    std::optional<int> _loginDaytoStoreRating;
+    std::optional<int> _hallAdRepeatTime;
+
+    void loadConfig();
+    // The packaged values with their defaults (before loadConfig too).
+    int plazaSysMsgDiffTime() const { return _plazaSysMsgDiffTime.value_or(20); }
+    std::string androidQQGroupKey() const { return _androidQQGroupKey.value_or(""); }
+    std::string iOSQQGroupKey() const { return _iOSQQGroupKey.value_or(""); }
+    std::string QQGroupNum() const { return _QQGroupNum.value_or(""); }
+    std::string wechatPublicNum() const { return _wechatPublicNum.value_or(""); }
+    int loginDaytoStoreRating() const { return _loginDaytoStoreRating.value_or(3); }
+    int hallAdRepeatTime() const { return _hallAdRepeatTime.value_or(10); }
+
+    // Built-in secrets kept as packaged settings, with their former values as
+    // defaults: the bank password an upgraded guest account receives
+    // ("Secret.DefaultBankPassword"), and the salt of the relief-grant
+    // signature shared with the web API ("Secret.ReliefWealthSalt").
+    static constexpr const char* kDefaultBankPassword = "472915";
+    static constexpr const char* kDefaultReliefWealthSalt = "Tz7Rk2Qw9Lm4Xv8P";
+    std::string getDefaultBankPassword();
+    std::string getReliefWealthSalt();
+
+    // --- pending payment order ("orderJson.ini" of the user's folder) ----
+    void writePayOrderInfo(const nlohmann::json& order);
+    // The stored order; an empty record when none is pending or the stored
+    // text is not JSON.
+    nlohmann::json loadPayOrderInfoJson();
+
+    // --- client edition ----------------------------------------------------
+    bool isJivClient() const;
+    bool isVelkClient() const;
+
+    // --- set by other parts of the hall, stored in no file -------------
+    int _unreadLetterCount = 0;
+    nlohmann::json _addresseeDetail;
+
+    // Names of the files, relative to the user's folder or the resources.
+    static constexpr const char* kUserConfigFile = "config.ini";
+    static constexpr const char* kOrderFile = "orderJson.ini";
+    static constexpr const char* kPackagedConfigFile = "config/config.ini";
+
+private:
+    std::string userFile(const char* name) const;
+    void ensurePackagedSecrets();
+
+    Sources sources_;
+    IniConfig userConfig_;
+    IniConfig orderConfig_;
+    std::optional<std::string> defaultBankPassword_;
+    std::optional<std::string> reliefWealthSalt_;
+};
+
+}  // namespace hall
