@@ -17,6 +17,18 @@ class ConfigMgr;
 extern ConfigMgr* theConfigMgr;
 void createConfigMgr();
 
+class TazuApiClient;
+extern TazuApiClient* theTazuApiClient;
+void createTazuApiClient();
+
+// Reads the web API's base address and update-check template once, here.
+class TazuApiRequest;
+extern TazuApiRequest* theTazuApiRequest;
+void createTazuApiRequest();
+
+// Destroys the web API globals (answers still in flight then reach nobody).
+void resetTazuApi();
+
 // Destroys every hall global and forgets run-time additions to the event id
 // table, the screen registry's factories included.
 void resetHallGlobals();
