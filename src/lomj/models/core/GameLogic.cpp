@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "lomj/models/core/HandSearch.h"
+#include "lomj/models/core/ReadyHandFinder.h"
+#include "lomj/models/core/SpecialHands.h"
+
 namespace lomj {
 
 const GameLogic::PitchData GameLogic::_pitchData{};
@@ -162,6 +166,185 @@ bool GameLogic::CanBuGangList(const std::vector<PitchData>& melds, const CardLis
         }
     }
     return any;
+}
+
+}  // namespace lomj
+
+// ---- win test ----
+
+namespace lomj {
+
+bool GameLogic::_Hu(HuData& record) const {
+    HandSearch::State state;
+    if (HandSearch::fromRecord(record, state) && state.tabled) {
+        if (!HandSearch::search(state)) return false;
+        HandSearch::toRecord(state, record);
+        return true;
+    }
+    return HandSearch::searchPlain(record);
+}
+
+bool GameLogic::CheckHu1(const CardList& tiles, std::uint8_t /*winTile*/, CardList& out) const {
+    HandSearch::State state;
+    if (HandSearch::build(tiles, *this, 0, state) && state.tabled) {
+        if (!HandSearch::search(state)) return false;
+        out.clear();
+        out.insert(out.end(), state.head.begin(), state.head.end());
+        out.insert(out.end(), state.sets.begin(), state.sets.begin() + state.setLen);
+    } else {
+        HuData record = CreateHuDataTable();
+        for (std::uint8_t c : tiles) {
+            if (IsBaiDaCard(c)) {
+                ++record.cbBaidaCount;
+                continue;
+            }
+            if (!HandSearch::placeable(c)) return false;
+            if (c >= record.remainCardIndexs.size()) resizeTable(record.remainCardIndexs, c + 1u);
+            ++record.remainCardIndexs[c];
+            ++record.cbRemainCount;
+        }
+        if (!HandSearch::searchPlain(record)) return false;
+        out = record.headCards;
+        out.insert(out.end(), record.pitchCardDatas.begin(), record.pitchCardDatas.end());
+    }
+    // Each wild entry becomes one of the list's own wild tiles, taken code by
+    // code in the order of the wild list.
+    std::size_t slot = 0;
+    for (std::uint8_t wildCode : m_baiDaCardList) {
+        for (int n = FindCardCount(tiles, wildCode); n > 0; --n) {
+            while (slot < out.size() && out[slot] != 0) ++slot;
+            if (slot == out.size()) return true;
+            out[slot++] = wildCode;
+        }
+    }
+    return true;
+}
+
+bool GameLogic::CheckHu(const CardList& tiles, std::uint8_t winTile, CardList& out) const {
+    if (CheckHu1(tiles, winTile, out)) return true;
+    if (m_play7DuiHu && Check7DuiHu(tiles, out)) return true;
+    CardList wild;
+    const bool noWild = FindBaiCardCards(tiles, wild) == 0;
+    if (m_play13YaoHu && noWild && Check13YaoHu(tiles, out)) return true;
+    if (m_playWithZi && noWild && Check7ZiQuan(tiles, out)) return true;
+    if (m_playWithZi && noWild && Check13DuanHu(tiles, out)) return true;
+    return false;
+}
+
+bool GameLogic::Check7DuiHu(const CardList& tiles, CardList& out) const {
+    return SpecialHands::sevenPairs(*this, tiles, out);
+}
+
+bool GameLogic::Check13YaoHu(const CardList& tiles, CardList& out) const {
+    return SpecialHands::thirteenOrphans(*this, tiles, out);
+}
+
+bool GameLogic::Check7ZiQuan(const CardList& tiles, CardList& out) const {
+    return SpecialHands::sevenHonours(tiles, out);
+}
+
+bool GameLogic::Check13DuanHu(const CardList& tiles, CardList& out) const {
+    return SpecialHands::thirteenKnitted(tiles, out);
+}
+
+// ---- ready-hand finder ----
+
+bool GameLogic::CheckJiaTing(const CardList& hand, CardList& discards, std::vector<CardList>& waits) const {
+    return ReadyHandFinder(*this).find(hand, discards, waits);
+}
+
+bool GameLogic::CheckJiaTing7ZiQuan(const CardList& hand, CardList& discards, std::vector<CardList>& waits) const {
+    return ReadyHandFinder(*this).sevenHonours(hand, discards, waits);
+}
+
+bool GameLogic::CheckJiaTing13Duan(const CardList& hand, CardList& discards, std::vector<CardList>& waits) const {
+    return ReadyHandFinder(*this).thirteenKnitted(hand, discards, waits);
+}
+
+bool GameLogic::CheckJiaTing13Yao(const CardList& hand, CardList& discards, std::vector<CardList>& waits) const {
+    return ReadyHandFinder(*this).thirteenOrphans(hand, discards, waits);
+}
+
+bool GameLogic::CheckJiaTing7Dui(const CardList& hand, CardList& discards, std::vector<CardList>& waits) const {
+    return ReadyHandFinder(*this).sevenPairs(hand, discards, waits);
+}
+
+// ---- fan count ----
+
+int GameLogic::GetHuTypeTimes(const CardList& hand, std::uint8_t winTile, const CardList& meldTiles,
+                              std::vector<bool>& out) const {
+    CardList scratch;
+    const int wilds = FindBaiCardCards(hand, scratch);
+    const bool winOnWild = IsBaiDaCard(winTile);
+    CardList probeHand = hand;
+    RemoveCard(probeHand, winTile);
+    probeHand.push_back(PROBE_CARD);
+    scratch.clear();
+    const bool singleWait = CheckHu1(probeHand, PROBE_CARD, scratch);
+    if (out.empty()) out.resize(1);
+    out[0] = singleWait;
+
+    int times = 0;
+    const bool sevenPairs = Is7Dui(hand, meldTiles);
+    if (sevenPairs) {
+        times += 5;
+        scratch.clear();
+        if (Check7DuiHu(probeHand, scratch)) times += winOnWild ? 4 : 2;
+    }
+    if (!sevenPairs && singleWait) times += winOnWild ? 4 : 2;
+    if (wilds == 0) times += 1;
+    if (IsQingYiSe(hand, meldTiles)) times += 5;
+    scratch.clear();
+    const bool sevenHonours = wilds == 0 && Check7ZiQuan(hand, scratch);
+    if (sevenHonours) times += 5;
+    if (IsZiQing(hand, meldTiles)) times += 5;
+    scratch.clear();
+    if (!sevenHonours && wilds == 0 && Check13DuanHu(hand, scratch)) times += 2;
+    scratch.clear();
+    if (wilds == 0 && Check13YaoHu(hand, scratch)) times += 2;
+    return times;
+}
+
+bool GameLogic::Is7Dui(const CardList& hand, const CardList& meldTiles) const {
+    CardList scratch;
+    return meldTiles.empty() && hand.size() == 14 && Check7DuiHu(hand, scratch);
+}
+
+namespace {
+
+constexpr int kHonourBit = 1 << (Card::MJCARD_COLOR_ZI >> 4);
+constexpr int kSuitBits = (1 << 1) | (1 << 2) | (1 << 3);
+
+// One bit per colour held by hand and meld tiles together, wild tiles left out.
+int colourBits(const GameLogic& logic, const CardList& hand, const CardList& meldTiles) {
+    int bits = 0;
+    for (const CardList* list : {&hand, &meldTiles})
+        for (std::uint8_t c : *list)
+            if (!logic.IsBaiDaCard(c)) bits |= 1 << (Card::color(c) >> 4);
+    return bits;
+}
+
+bool atMostOneBit(int bits) { return (bits & (bits - 1)) == 0; }
+
+}  // namespace
+
+bool GameLogic::IsQingYiSe(const CardList& hand, const CardList& meldTiles) const {
+    const int bits = colourBits(*this, hand, meldTiles);
+    return (bits & kHonourBit) == 0 && atMostOneBit(bits);
+}
+
+bool GameLogic::IsZiQing(const CardList& hand, const CardList& meldTiles) const {
+    return (colourBits(*this, hand, meldTiles) & ~kHonourBit) == 0;
+}
+
+bool GameLogic::IsHunYiSe(const CardList& hand, const CardList& meldTiles) const {
+    const int rest = colourBits(*this, hand, meldTiles) & ~kHonourBit;
+    return (colourBits(*this, hand, meldTiles) & kHonourBit) && rest != 0 && (rest & ~kSuitBits) == 0 &&
+           atMostOneBit(rest);
+}
+
+bool GameLogic::IsSameColorCards(const CardList& list) {
+    return std::all_of(list.begin(), list.end(), [&](std::uint8_t c) { return Card::color(c) == Card::color(list[0]); });
 }
 
 }  // namespace lomj

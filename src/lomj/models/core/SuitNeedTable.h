@@ -1,0 +1,41 @@
+#pragma once
+// Precomputed answer to "how many wild tiles does this suit need?", the key to
+// a win test that never backtracks. For every pattern of one suit (counts 0-4
+// of the values 1-9, read as a base-5 number) it holds the fewest wild tiles
+// that turn the suit's tiles into sets only, and into sets plus one pair.
+// Honour-like tiles (honours and the probe tile) form pairs and triplets only,
+// so their needs follow from the count alone.
+#include <array>
+#include <cstdint>
+
+namespace lomj {
+
+class SuitNeedTable {
+public:
+    static constexpr int kValues = 9;
+    static constexpr int kMaxCount = 4;      // counts above this are not tabled
+    static constexpr int kKeys = 1953125;    // 5^9
+
+    // The table, built on first use (about 4 MB).
+    static const SuitNeedTable& get();
+
+    // Weight of one tile of value v (1-9) in a key.
+    static constexpr int weight(int v) { return kWeights[v - 1]; }
+
+    // Wild tiles needed to complete the pattern as sets only / sets and a pair.
+    int sets(int key) const { return m_sets[key]; }
+    int withPair(int key) const { return m_pair[key]; }
+
+    // The same for one honour-like code held c times.
+    static int honourSets(int c) { return (3 - c % 3) % 3; }
+    static int honourWithPair(int c);
+
+private:
+    SuitNeedTable();
+
+    static constexpr std::array<int, 9> kWeights = {1, 5, 25, 125, 625, 3125, 15625, 78125, 390625};
+    std::array<std::uint8_t, kKeys> m_sets{};
+    std::array<std::uint8_t, kKeys> m_pair{};
+};
+
+}  // namespace lomj
