@@ -4,6 +4,10 @@
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/WallClock.h"
+#include "hall/config/ChannelFilter.h"
+#include "hall/config/ClientString.h"
+#include "hall/config/JsonConfigReader.h"
 #include "hall/config/HallConstants.h"
 
 namespace hall {
@@ -164,6 +168,256 @@ bool ConfigMgr::isVelkClient() const {
     if (!sources_.appType) return false;
     auto type = sources_.appType();
     return type && *type == HallConstants::APP_CLIENT_VELK;
+}
+
+// --- packaged JSON configuration files -------------------------------------
+
+std::string ConfigMgr::appChannel() const {
+    std::string channel = sources_.appChannel ? sources_.appChannel() : std::string();
+    return channel.empty() ? std::string("release") : channel;
+}
+
+bool ConfigMgr::showTimeHolds(const std::string& range, std::int64_t now) const {
+    if (!sources_.timeRangeHolds) {
+        engine::Log::line("ConfigMgr: no time-range reader, show time \"" + range + "\" taken as not valid");
+        return false;
+    }
+    return sources_.timeRangeHolds(range, now);
+}
+
+nlohmann::json& ConfigMgr::wholeFile(std::optional<nlohmann::json>& field, const char* path) {
+    if (!field) {
+        nlohmann::json file = JsonConfigReader::read(path);
+        field = file.is_object() ? file : nlohmann::json::object();
+    }
+    return *field;
+}
+
+nlohmann::json& ConfigMgr::listOf(std::optional<nlohmann::json>& field, const char* path, const char* member,
+                                  const char* sortKey) {
+    if (!field) {
+        nlohmann::json list = JsonConfigReader::listMember(JsonConfigReader::read(path), member);
+        if (sortKey) JsonConfigReader::sortBy(list, sortKey);
+        field = std::move(list);
+    }
+    return *field;
+}
+
+nlohmann::json& ConfigMgr::packList(std::optional<nlohmann::json>& field, const char* exPath, const char* plainPath,
+                                    std::optional<nlohmann::json>* firstRecharge) {
+    if (field) return *field;
+    const std::string channel = appChannel();
+    nlohmann::json list = nlohmann::json::array();
+    nlohmann::json first = nlohmann::json::object();
+    if (channel != "release") {
+        nlohmann::json ex = JsonConfigReader::read(exPath);
+        list = JsonConfigReader::listMember(ex, "recharges");
+        first = JsonConfigReader::recordMember(ex, "firstrecharge");
+    }
+    if (list.empty()) {
+        nlohmann::json plain = JsonConfigReader::read(plainPath);
+        list = JsonConfigReader::listMember(plain, "recharges");
+        first = JsonConfigReader::recordMember(plain, "firstrecharge");
+    }
+    if (firstRecharge) *firstRecharge = std::move(first);
+    field = ChannelFilter::lenient(list, channel);
+    return *field;
+}
+
+nlohmann::json& ConfigMgr::getBlackPayChannelJson() {
+    return wholeFile(_blackPayChannelJson, "recharge/black_pay_channel.json");
+}
+
+nlohmann::json& ConfigMgr::getSignInJson() { return wholeFile(_signInJson, "signin/signin.json"); }
+
+nlohmann::json& ConfigMgr::getShareInfo() {
+    if (_shareInfo) return *_shareInfo;
+    nlohmann::json info = JsonConfigReader::read("config/ShareInfo.json");
+    if (!info.is_object()) info = nlohmann::json::object();
+    auto& files = engine::FileUtils::instance();
+    const std::string logo = "images/addin/game/logo/icon.png";
+    auto image = info.find("imagePath");
+    std::string imagePath;
+    if (image != info.end() && image->is_string() && !image->get_ref<const std::string&>().empty()) {
+        imagePath = files.fullPathForFilename(image->get<std::string>());
+        if (imagePath.empty()) engine::Log::line("ConfigMgr: share image " + image->get<std::string>() + " not found, logo used");
+    }
+    if (imagePath.empty()) imagePath = files.fullPathForFilename(logo);
+    info["imagePath"] = imagePath;
+
+    auto text = info.find("text");
+    if (text != info.end() && text->is_string() && !text->get_ref<const std::string&>().empty()) {
+        std::string name = ClientString::STRING_CLIENT_NAME;
+        int gameId = sources_.gameId ? sources_.gameId() : 0;
+        if (gameId != 0 && sources_.gameName) {
+            if (auto gameName = sources_.gameName(gameId)) name = *gameName;
+        }
+        std::string filled = text->get<std::string>();
+        ClientString::fillOne(filled, "GameName", name);
+        *text = filled;
+    }
+    _shareInfo = std::move(info);
+    return *_shareInfo;
+}
+
+nlohmann::json& ConfigMgr::getAwardJson() { return listOf(_awardJson, "award/award.json", "awards"); }
+
+nlohmann::json& ConfigMgr::getPopupJson() { return listOf(_popupJson, "config/popup.json", "popups", "sortId"); }
+
+nlohmann::json& ConfigMgr::getRechargeJson() {
+    return packList(_rechargeJson, "recharge/rechargeEx.json", "recharge/recharge.json", nullptr);
+}
+
+nlohmann::json& ConfigMgr::getDiamondJson() { return listOf(_diamondJson, "recharge/diamond.json", "diamonds"); }
+
+nlohmann::json& ConfigMgr::getTQJson() {
+    return packList(_tqJson, "recharge/tqEx.json", "recharge/tq.json", &_firstRechargeJson3);
+}
+
+nlohmann::json& ConfigMgr::getFirstRechargeJson() {
+    return wholeFile(_firstRechargeJson, "recharge/first_recharge.json");
+}
+
+nlohmann::json& ConfigMgr::getLotteryJson() { return wholeFile(_lotteryJson, "lottery/lottery.json"); }
+
+nlohmann::json& ConfigMgr::getApproachJson() {
+    return listOf(_approachJson, "lottery/approach.json", "approaches", "sortId");
+}
+
+nlohmann::json& ConfigMgr::getPrizeJson() { return listOf(_prizeJson, "prize/prizes.json", "prizes"); }
+
+nlohmann::json& ConfigMgr::getActivityJson() {
+    if (!_activityJson) {
+        nlohmann::json list = JsonConfigReader::listMember(
+            JsonConfigReader::read("activities/uibehave_3/activities.json"), "activities");
+        JsonConfigReader::sortBy(list, "sortId");
+        _activityJson = ChannelFilter::strict(list, appChannel());
+    }
+    return *_activityJson;
+}
+
+nlohmann::json& ConfigMgr::getAdsJson() {
+    if (!_adsJson) {
+        nlohmann::json list = JsonConfigReader::listMember(JsonConfigReader::read("hallAds/ads.json"), "ads");
+        JsonConfigReader::sortBy(list, "sortId");
+        _adsJson = ChannelFilter::strict(list, appChannel());
+    }
+    // Ads whose show time is not now leave the kept list for good.
+    const std::int64_t now = engine::WallClock::instance().nowSeconds();
+    nlohmann::json kept = nlohmann::json::array();
+    for (auto& ad : *_adsJson) {
+        auto range = ad.find("showTimeRange");
+        bool ranged = range != ad.end() && range->is_string() && !range->get_ref<const std::string&>().empty();
+        if (!ranged || showTimeHolds(range->get<std::string>(), now)) kept.push_back(std::move(ad));
+    }
+    *_adsJson = std::move(kept);
+    return *_adsJson;
+}
+
+nlohmann::json& ConfigMgr::getTaskCfg() {
+    if (!_taskCfgJson) {
+        nlohmann::json file = JsonConfigReader::read("task/taskCfg.json");
+        nlohmann::json list = JsonConfigReader::listMember(file, "taskCfg");
+        JsonConfigReader::sortBy(list, "sortId");
+        _taskCfgJson = std::move(list);
+        nlohmann::json gift = JsonConfigReader::listMember(file, "gift");
+        if (!gift.empty()) _taskCfgGitJson = gift.front();
+    }
+    return *_taskCfgJson;
+}
+
+nlohmann::json& ConfigMgr::getCollectionLotteryJson() {
+    return wholeFile(_collectionLotteryJson, "lottery/collection_lottery.json");
+}
+
+nlohmann::json& ConfigMgr::getExtraActivityJson() {
+    if (_extraActivityJson) return *_extraActivityJson;
+    const std::string channel = appChannel();
+    nlohmann::json list = JsonConfigReader::listMember(
+        JsonConfigReader::read("images/addin/hall/extra_activity/extra_activity.json"), "extraActivity");
+    nlohmann::json chosen = nlohmann::json::object();
+    for (const auto& entry : list) {
+        if (!entry.is_object()) continue;
+        auto ch = entry.find("channel");
+        if (ch == entry.end() || !ch->is_string()) continue;
+        const auto& name = ch->get_ref<const std::string&>();
+        if (name == "all" || ChannelFilter::matches(name, channel)) {
+            chosen = entry;
+            break;
+        }
+    }
+    auto text = [&](const char* key) {
+        auto it = chosen.find(key);
+        return it != chosen.end() && it->is_string();
+    };
+    _extraActivityJson = text("imgPath") && text("url") ? chosen : nlohmann::json::object();
+    return *_extraActivityJson;
+}
+
+const nlohmann::json& ConfigMgr::pluginListFile() {
+    if (!pluginListFile_) pluginListFile_ = JsonConfigReader::read("plugin/pluginlist.json");
+    return *pluginListFile_;
+}
+
+nlohmann::json& ConfigMgr::getTopBtnsJson() {
+    if (!_topBtnsJson) {
+        nlohmann::json list = JsonConfigReader::listMember(pluginListFile(), "top");
+        JsonConfigReader::sortBy(list, "pluginPositionId");
+        _topBtnsJson = std::move(list);
+    }
+    return *_topBtnsJson;
+}
+
+nlohmann::json& ConfigMgr::getBottomBtnsJson() {
+    if (!_bottomBtnsJson) {
+        nlohmann::json list = JsonConfigReader::listMember(pluginListFile(), "bottom");
+        JsonConfigReader::sortBy(list, "pluginPositionId");
+        _bottomBtnsJson = std::move(list);
+    }
+    return *_bottomBtnsJson;
+}
+
+int ConfigMgr::getBottomBtnsCount() {
+    if (!_bottomBtnCount) {
+        const auto& file = pluginListFile();
+        auto it = file.is_object() ? file.find("bottomCount") : file.end();
+        bool whole = file.is_object() && it != file.end() && it->is_number_integer();
+        _bottomBtnCount = whole ? it->get<int>() + 1 : 8;
+    }
+    return *_bottomBtnCount;
+}
+
+nlohmann::json& ConfigMgr::getAllBtnNameJson() {
+    if (!_allBtnNameJson) {
+        nlohmann::json names = nlohmann::json::array();
+        for (const auto* list : {&getTopBtnsJson(), &getBottomBtnsJson()})
+            for (const auto& entry : *list) {
+                auto it = entry.is_object() ? entry.find("pluginName") : entry.end();
+                if (entry.is_object() && it != entry.end() && it->is_string()) names.push_back(*it);
+            }
+        _allBtnNameJson = std::move(names);
+    }
+    return *_allBtnNameJson;
+}
+
+bool ConfigMgr::isPluginBtnDeploy(const std::string& pluginName) {
+    for (const auto& name : getAllBtnNameJson())
+        if (name == pluginName) return true;
+    return false;
+}
+
+nlohmann::json& ConfigMgr::getGeographyJson() { return listOf(_geography, "config/Geography.json", "Countries"); }
+
+nlohmann::json& ConfigMgr::getPaymentJson() { return listOf(_paymentJson, "recharge/payment.json", "payments"); }
+
+int ConfigMgr::getFaceJson() {
+    if (!_faceJson) {
+        nlohmann::json file = JsonConfigReader::read("config/face.json");
+        auto it = file.is_object() ? file.find("face") : file.end();
+        bool count = file.is_object() && it != file.end() && it->is_number_integer() && it->get<int>() >= 0;
+        _faceJson = count ? it->get<int>() : 0;
+    }
+    return *_faceJson;
 }
 
 }  // namespace hall

@@ -117,6 +117,71 @@ public:
     int _unreadLetterCount = 0;
     nlohmann::json _addresseeDetail;
 
+    // --- packaged JSON configuration files ---------------------------------
+    // Each getter reads its file at its first call and returns the kept value
+    // at every call after, for the rest of the run (logins do not reload it);
+    // an empty result is kept too. Callers that sort or change the returned
+    // list change the kept one.
+    nlohmann::json& getBlackPayChannelJson();  // whole file
+    nlohmann::json& getSignInJson();           // whole file
+    nlohmann::json& getShareInfo();            // whole file, paths and game name filled
+    nlohmann::json& getAwardJson();            // awards
+    nlohmann::json& getPopupJson();            // popups by sortId
+    nlohmann::json& getRechargeJson();         // recharges of the Ex or plain file, lenient filter
+    nlohmann::json& getDiamondJson();          // diamonds
+    nlohmann::json& getTQJson();               // recharges of the Ex or plain file, lenient filter
+    nlohmann::json& getFirstRechargeJson();    // whole file
+    nlohmann::json& getLotteryJson();          // whole file
+    nlohmann::json& getApproachJson();         // approaches by sortId
+    nlohmann::json& getPrizeJson();            // prizes
+    nlohmann::json& getActivityJson();         // activities by sortId, strict filter
+    nlohmann::json& getAdsJson();              // ads by sortId, strict filter, show time at every call
+    nlohmann::json& getTaskCfg();              // taskCfg by sortId
+    nlohmann::json& getCollectionLotteryJson();  // whole file
+    nlohmann::json& getExtraActivityJson();    // the entry of the app channel, or an empty record
+    nlohmann::json& getTopBtnsJson();          // top by pluginPositionId
+    nlohmann::json& getBottomBtnsJson();       // bottom by pluginPositionId
+    int getBottomBtnsCount();                  // bottomCount + 1, or 8
+    nlohmann::json& getGeographyJson();        // Countries
+    nlohmann::json& getPaymentJson();          // payments
+    int getFaceJson();                         // number of system avatars, 0 when unknown
+    // pluginName of every top entry, then of every bottom entry.
+    nlohmann::json& getAllBtnNameJson();
+    bool isPluginBtnDeploy(const std::string& pluginName);
+
+    std::optional<nlohmann::json> _blackPayChannelJson;
+    std::optional<nlohmann::json> _signInJson;
+    std::optional<nlohmann::json> _shareInfo;
+    std::optional<nlohmann::json> _awardJson;
+    std::optional<nlohmann::json> _popupJson;
+    std::optional<nlohmann::json> _rechargeJson;
+    std::optional<nlohmann::json> _diamondJson;
+    std::optional<nlohmann::json> _tqJson;
+    // firstrecharge of the paid-coin pack file that supplied the list (empty
+    // record when absent); set by getTQJson.
+    std::optional<nlohmann::json> _firstRechargeJson3;
+    std::optional<nlohmann::json> _firstRechargeJson;
+    std::optional<nlohmann::json> _lotteryJson;
+    std::optional<nlohmann::json> _approachJson;
+    std::optional<nlohmann::json> _prizeJson;
+    std::optional<nlohmann::json> _activityJson;
+    std::optional<nlohmann::json> _adsJson;
+    std::optional<nlohmann::json> _taskCfgJson;
+    // The first gift entry of the task file; absent when it has none.
+    std::optional<nlohmann::json> _taskCfgGitJson;
+    std::optional<nlohmann::json> _collectionLotteryJson;
+    std::optional<nlohmann::json> _extraActivityJson;
+    std::optional<nlohmann::json> _topBtnsJson;
+    std::optional<nlohmann::json> _bottomBtnsJson;
+    std::optional<int> _bottomBtnCount;
+    std::optional<nlohmann::json> _allBtnNameJson;
+    std::optional<nlohmann::json> _geography;
+    std::optional<nlohmann::json> _paymentJson;
+    std::optional<int> _faceJson;
+
+    // The app channel of the filters ("release" when no source is wired).
+    std::string appChannel() const;
+
     // Names of the files, relative to the user's folder or the resources.
     static constexpr const char* kUserConfigFile = "config.ini";
     static constexpr const char* kOrderFile = "orderJson.ini";
@@ -124,6 +189,13 @@ public:
 
 private:
     std::string userFile(const char* name) const;
+    nlohmann::json& wholeFile(std::optional<nlohmann::json>& field, const char* path);
+    nlohmann::json& listOf(std::optional<nlohmann::json>& field, const char* path, const char* member,
+                           const char* sortKey = nullptr);
+    nlohmann::json& packList(std::optional<nlohmann::json>& field, const char* exPath, const char* plainPath,
+                             std::optional<nlohmann::json>* firstRecharge);
+    const nlohmann::json& pluginListFile();
+    bool showTimeHolds(const std::string& range, std::int64_t now) const;
     void ensurePackagedSecrets();
 
     Sources sources_;
@@ -131,6 +203,7 @@ private:
     IniConfig orderConfig_;
     std::optional<std::string> defaultBankPassword_;
     std::optional<std::string> reliefWealthSalt_;
+    std::optional<nlohmann::json> pluginListFile_;
 };
 
 }  // namespace hall
