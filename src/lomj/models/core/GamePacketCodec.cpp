@@ -32,6 +32,7 @@ public:
     void tile(const std::uint8_t& v) { u8(v); }
     void chair(const std::uint16_t& v) { u16(v); }
     void chairOrNone(const std::uint16_t& v) { u16(v); }
+    void players(const std::uint16_t& v) { u16(v); }
     template <typename E>
     void action(const E& v) { u8(static_cast<std::uint8_t>(v)); }
     template <typename E>
@@ -87,6 +88,10 @@ public:
     }
     template <typename E>
     void action(E& v) { ranged(v, 0, kMaxActionKind, "action kind"); }
+    void players(std::uint16_t& v) {
+        u16(v);
+        if (v < 1 || v > GameShare::GAME_PLAYER) refuse("player count " + std::to_string(v) + " beyond the table");
+    }
     template <typename E>
     void eatType(E& v) { ranged(v, 0, kMaxEatType, "eat type"); }
     template <typename E>
@@ -268,7 +273,7 @@ void fields(Ar& ar, P& p) {
         for (auto& v : p.totalScore) ar.s32(v);
     } else if constexpr (std::is_same_v<T, SceneFreePacket>) {
         fields(ar, p.head);
-        ar.u16(p.gamePlayer);
+        ar.players(p.gamePlayer);
     } else if constexpr (std::is_same_v<T, ScenePlayingPacket>) {
         fields(ar, p.head);
         ar.u8(p.dice[0]);
@@ -300,7 +305,7 @@ void fields(Ar& ar, P& p) {
         ar.boolean(p.isMyGangKai);
         ar.tileOrNull(p.baiDaCardValue);
         for (auto& v : p.mask9ZiXi) ar.boolean(v);
-        ar.u16(p.gamePlayer);
+        ar.players(p.gamePlayer);
     } else {
         static_assert(!sizeof(T), "packet without a field order");
     }
