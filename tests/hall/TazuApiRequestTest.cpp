@@ -412,4 +412,255 @@ TEST_F(TazuApiRequestTest, EveryRequestSendsStoresAndDeliversOnceOnSuccessAndOnF
     }
 }
 
+// Requests that the caller's input leaves nothing to send, and success-only
+// rows on a failure: each still delivers exactly once, as a failure.
+TEST_F(TazuApiRequestTest, RefusedOrUnsuccessfulRequestsDeliverOneFailure) {
+    server.answer("GET", "/v2/Prize/PrizeTemplateList", {200, R"({"IsSuccess":false,"Message":"no"})"});
+    server.answer("GET", "/v2/Game/ReliefWealth", {200, R"({"IsSuccess":false,"Message":"no"})"});
+    struct Case {
+        const char* name;
+        std::function<void(TazuApiRequest&)> call;
+        int id;
+        bool sends;
+        json answer;
+    };
+    const json refused = {{"IsSuccess", false}, {"Message", "no"}};
+    const Case cases[] = {
+        {"award record page 0", [](auto& a) { a.requestAwardRecord(0, 10); }, HallEventType::EVENT_PRIZE_RECORD_LIST, false, nullptr},
+        {"prize list page -1", [](auto& a) { a.requestPrizeList(-1, 10); }, HallEventType::EVENT_PRIZE_LIST, false, nullptr},
+        {"lottery results without id", [](auto& a) { a.requestLotteryDrawResults(true); }, HallEventType::EVENT_LOTTERY_DRAW_RESULT, false, nullptr},
+        {"lottery fee without fee lottery",
+         [](auto& a) { hall::theHallDataMgr->collectionLotteryId = nullptr; a.requestLotteryFeeType(); },
+         HallEventType::EVENT_LOTTERY_FEE_TYPE, false, nullptr},
+        {"award list refused", [](auto& a) { a.requestAwardTicketList(1, 20); }, HallEventType::EVENT_AWARD_TICKET_LIST, true, refused},
+        {"relief state refused", [](auto& a) { a.requestGetReliefWealthInfo(); }, HallEventType::EVENT_GET_RELIEF_WEALTH_INFO, true, refused},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        events.clear();
+        seed(*hall::theHallDataMgr);
+        json store = snapshot(*hall::theHallDataMgr);
+        const std::size_t before = server.hits().size();
+        c.call(*api);
+        EXPECT_TRUE(events.empty());
+        waitForEvents(1);
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].id, c.id);
+        EXPECT_EQ(events[0].args, json::array({false, c.answer}));
+        EXPECT_EQ(server.hits().size(), before + (c.sends ? 1 : 0));
+        if (std::string(c.name) == "lottery fee without fee lottery") store["collectionLotteryId"] = nullptr;
+        EXPECT_EQ(snapshot(*hall::theHallDataMgr), store);
+    }
+}
+
+// Answers that arrive whole but say no: delivered as they came, nothing stored.
+TEST_F(TazuApiRequestTest, UnsuccessfulAnswersLeaveTheStoreAlone) {
+    const json no = {{"IsSuccess", false}, {"Message", "no"}};
+    struct Case {
+        const char* name;
+        std::function<void(TazuApiRequest&)> call;
+        std::string method, path;
+        int id;
+    };
+    const Case cases[] = {
+        {"task reward", [](auto& a) { a.requestTaskReward(1); }, "POST", "/v2/TaskReward/1", HallEventType::EVENT_TASK_REWARD},
+        {"relief grant", [](auto& a) { a.requestGetReliefWealth(); }, "POST", "/v2/Game/ReliefWealth", HallEventType::EVENT_GET_RELIEF_WEALTH},
+        {"recharged", [](auto& a) { a.requestIsRecharged(); }, "GET", "/v2/recharge/isrecharged", HallEventType::EVENT_CHECK_IS_RECHARGED},
+        {"sign-in state", [](auto& a) { a.requestSignInInfo(); }, "GET", "/v2/SignIn/ClassId/1702/UserId/1234", HallEventType::EVENT_SIGNININFO},
+        {"round logs", [](auto& a) { a.requestBoxRecordList("301"); }, "GET", "/v2/GameBox/RoundLogs", HallEventType::EVENT_BOX_RECORD_LIST},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        events.clear();
+        seed(*hall::theHallDataMgr);
+        json store = snapshot(*hall::theHallDataMgr);
+        server.answer(c.method, c.path, {200, no.dump()});
+        c.call(*api);
+        waitForEvents(1);
+        ASSERT_EQ(events.size(), 1u);  // no quest-count event either
+        EXPECT_EQ(events[0].id, c.id);
+        EXPECT_EQ(events[0].args[0], true);
+        EXPECT_EQ(snapshot(*hall::theHallDataMgr), store);
+    }
+}
+
+// Outside answers of the wrong kind: one delivery each, a safe store, no crash.
+TEST_F(TazuApiRequestTest, MalformedAnswersAreSafe) {
+    struct Case {
+        const char* name;
+        std::string body;
+        std::function<void(TazuApiRequest&)> call;
+        std::string method, path;
+        int id;
+        bool ok;
+        Edit stored;
+    };
+    const Case cases[] = {
+        {"not JSON", "<html>", [](auto& a) { a.requestIsRecharged(); }, "GET", "/v2/recharge/isrecharged",
+         HallEventType::EVENT_CHECK_IS_RECHARGED, false, nullptr},
+        {"array for a record", "[1,2]", [](auto& a) { a.requestGetReliefWealth(); }, "POST", "/v2/Game/ReliefWealth",
+         HallEventType::EVENT_GET_RELIEF_WEALTH, true, nullptr},
+        {"IsSuccess as text", R"({"IsSuccess":"true","IsRecharged":true})", [](auto& a) { a.requestIsRecharged(); },
+         "GET", "/v2/recharge/isrecharged", HallEventType::EVENT_CHECK_IS_RECHARGED, true, nullptr},
+        {"IsRecharged as text", R"({"IsSuccess":true,"IsRecharged":"yes"})", [](auto& a) { a.requestIsRecharged(); },
+         "GET", "/v2/recharge/isrecharged", HallEventType::EVENT_CHECK_IS_RECHARGED, true, nullptr},
+        {"record for a task list", R"({"TaskId":1,"DoQuestUrl":"zuduvovo://share"})",
+         [](auto& a) { a.requestTaskInfo(); }, "GET", "/v2/UserTasks", HallEventType::EVENT_TASK, true, nullptr},
+        {"tasks of odd kinds", R"([1,"x",null,{"TaskId":8,"DoQuestUrl":["zuduvovo://share"]}])",
+         [](auto& a) { a.requestTaskInfo(); }, "GET", "/v2/UserTasks", HallEventType::EVENT_TASK, true, nullptr},
+        {"round logs of odd kinds", R"({"IsSuccess":true,"TimeStamp":{"a":1},"Data":"rows"})",
+         [](auto& a) { a.requestBoxRecordList("301"); }, "GET", "/v2/GameBox/RoundLogs",
+         HallEventType::EVENT_BOX_RECORD_LIST, true, nullptr},
+        {"round logs with no rows", R"({"IsSuccess":true,"TimeStamp":"100","Data":[]})",
+         [](auto& a) { a.requestBoxRecordList("301"); }, "GET", "/v2/GameBox/RoundLogs",
+         HallEventType::EVENT_BOX_RECORD_LIST, true, [](json& s) { s["lastRoundLog"] = "100"; }},
+        {"prize templates without items", R"({"IsSuccess":true,"Items":7})",
+         [](auto& a) { a.requestAwardTicketList(1, 20); }, "GET", "/v2/Prize/PrizeTemplateList",
+         HallEventType::EVENT_AWARD_TICKET_LIST, true, [](json& s) { s["awards"] = json::array(); }},
+        {"mobile number as a number", R"({"IsSuccess":true,"MobileNum":13800138000})",
+         [](auto& a) { a.requestGetBindMobile(); }, "GET", "/v2/User/UserBindMobile",
+         HallEventType::EVENT_GET_BIND_MOBILE, true, [](json& s) { s["mobilePhone"] = "13800138000"; }},
+        {"no mobile number", R"({"IsSuccess":true})", [](auto& a) { a.requestGetBindMobile(); }, "GET",
+         "/v2/User/UserBindMobile", HallEventType::EVENT_GET_BIND_MOBILE, true,
+         [](json& s) { s["mobilePhone"] = nullptr; }},
+        {"nickname not text", "", [](auto& a) { a.requestRandomNickName(); }, "GET", "/v2/User/RandomNick",
+         HallEventType::EVENT_RANDOM_NICK_NAME, true, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        events.clear();
+        seed(*hall::theHallDataMgr);
+        json store = snapshot(*hall::theHallDataMgr);
+        server.answer(c.method, c.path, {200, c.body});
+        c.call(*api);
+        waitForEvents(1);
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].id, c.id);
+        EXPECT_EQ(events[0].args[0], c.ok);
+        if (c.stored) c.stored(store);
+        EXPECT_EQ(snapshot(*hall::theHallDataMgr), store);
+    }
+}
+
+TEST_F(TazuApiRequestTest, TimeoutAndRefusedConnectionDeliverOneFailureAndLogNoSecret) {
+    server.answer("POST", "/v2/Login/SmsToken", {200, "{}", "application/json", 3000});
+    makeApi(sources(), 0.2);
+    api->requestGetUerIds(138, "TOKEN-9");
+    waitForEvents(1);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].args, json::array({false, nullptr}));
+
+    makeApi(sources("http://127.0.0.1:" + std::to_string(testsupport::closedLoopbackPort())));
+    events.clear();
+    api->requestGetReliefWealthInfo();
+    api->requestMailListDetele();
+    api->requestSMS("138", callback());
+    waitForEvents(3);
+    ASSERT_EQ(events.size(), 3u);
+    for (const auto& e : events) EXPECT_EQ(e.args, json::array({false, nullptr}));
+
+    EXPECT_TRUE(engine::Log::contains("failed"));
+    for (const std::string& secret :
+         {kSessionKey, kKey, std::string("TOKEN-9"), TazuApiRequest::signKey(kSessionKey, kSalt)})
+        EXPECT_FALSE(engine::Log::contains(secret)) << secret;
+}
+
+TEST_F(TazuApiRequestTest, ShareTaskIsNotedOncePerRun) {
+    server.answer("GET", "/v2/UserTasks", {200, R"([{"TaskId":21,"DoQuestUrl":"zuduvovo://share"}])"});
+    api->requestTaskInfo(1);
+    waitForEvents(1);
+    EXPECT_EQ(hall::theHallDataMgr->shareTeskId, 21);
+
+    server.answer("GET", "/v2/UserTasks", {200, R"([{"TaskId":22,"DoQuestUrl":"zuduvovo://share"}])"});
+    hall::theHallDataMgr->clean();  // a new login keeps it
+    api->requestTaskInfo(1);
+    waitForEvents(2);
+    EXPECT_EQ(hall::theHallDataMgr->shareTeskId, 21);
+}
+
+TEST_F(TazuApiRequestTest, AddressesAreReadOnceAtCreation) {
+    int reads = 0;
+    std::string base = server.base();
+    auto s = sources();
+    s.url = [&](int slot) {
+        ++reads;
+        return slot == TazuApiRequest::kApiDomainSlot ? base : base + "/update";
+    };
+    makeApi(s);
+    EXPECT_EQ(reads, 2);
+    base = "http://127.0.0.1:1";  // a later change has no effect
+    server.answer("GET", "/v2/mails", {200, "[]"});
+    api->requestMailListDetail();
+    waitForEvents(1);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].args, json::array({true, json::array()}));
+    EXPECT_EQ(reads, 2);
+}
+
+TEST_F(TazuApiRequestTest, UpdateCheckDrawsItsPercentileAnewEachTime) {
+    auto s = sources();
+    s.percentile = nullptr;
+    makeApi(s);
+    server.answer("GET", "/update", {200, "{}"});
+    for (int i = 0; i < 12; ++i) api->requestCheckAppUpdate();
+    waitForEvents(12);
+    std::set<int> drawn;
+    for (const auto& hit : server.hits()) {
+        auto p = hit.query.rfind("&p=");
+        ASSERT_NE(p, std::string::npos);
+        int value = std::stoi(hit.query.substr(p + 3));
+        EXPECT_GE(value, 1);
+        EXPECT_LE(value, 100);
+        drawn.insert(value);
+    }
+    EXPECT_GT(drawn.size(), 1u);
+}
+
+TEST_F(TazuApiRequestTest, OsTypeFollowsThePlatform) {
+    using engine::TargetPlatform;
+    const std::pair<TargetPlatform, int> cases[] = {{TargetPlatform::IPhone, 2}, {TargetPlatform::IPad, 2},
+                                                    {TargetPlatform::Mac, 2},    {TargetPlatform::Android, 3},
+                                                    {TargetPlatform::Windows, 1}, {TargetPlatform::Linux, 0}};
+    for (auto [platform, code] : cases) {
+        engine::Platform::instance().setTargetPlatform(platform);
+        EXPECT_EQ(TazuApiRequest::osType(), code);
+    }
+    engine::Platform::instance().setTargetPlatform(TargetPlatform::Android);
+    server.answer("POST", "/v2/Login/SmsValidateCode", {200, "{}"});
+    api->requestSmsValidateCode(138, "1");
+    waitForEvents(1);
+    ASSERT_FALSE(server.hits().empty());
+    EXPECT_NE(server.hits().back().body.find("&OsType=3"), std::string::npos);
+}
+
+TEST_F(TazuApiRequestTest, AnswerAfterTheRequestsAreGoneReachesNobody) {
+    server.answer("GET", "/v2/mails", {200, "[]", "application/json", 200});
+    api->requestMailListDetail();
+    hall::TazuApiClient otherClient;
+    TazuApiRequest survivor(&otherClient, sources());
+    survivor.requestMailListDetail();  // answered after the first one
+    api.reset();
+    waitForEvents(1);
+    testsupport::drainUntil([&] { return false; }, 1);
+    ASSERT_EQ(server.hits().size(), 2u);
+    EXPECT_EQ(events.size(), 1u);  // the survivor's answer only
+}
+
+TEST(TazuApiRequestText, EncodingSigningAndGlobalSet) {
+    EXPECT_EQ(TazuApiRequest::encodeUrl("a b&c"), "a+b%26c");
+    EXPECT_EQ(TazuApiRequest::encodeUrl("Az09._-*"), "Az09._-*");
+    EXPECT_EQ(TazuApiRequest::encodeUrl("+/=?%#~\n"), "%2B%2F%3D%3F%25%23%7E%0A");
+    EXPECT_EQ(TazuApiRequest::encodeUrl("\xE9"), "%E9");
+    EXPECT_EQ(TazuApiRequest::signKey("ab", "c"), "900150983cd24fb0d6963f7d28e17f72");  // MD5 of "abc"
+
+    hall::TazuApiClient client;
+    TazuApiRequest::Sources s;
+    s.appId = [] { return 8; };
+    s.gameId = [] { return 301; };
+    s.userId = [] { return std::int64_t{5}; };
+    s.sessionKey = [] { return std::string("k&y"); };
+    TazuApiRequest api(&client, s);
+    EXPECT_EQ(api.getGlobalParam(), "AppId=8&GameId=301&Uid=5&Key=k%26y&Channel=release");
+}
+
 }  // namespace
