@@ -26,4 +26,10 @@ std::shared_ptr<Texture2D> Base64Image::createTexture(std::string_view base64Tex
     return std::make_shared<Texture2D>("base64-image", image->width(), image->height());
 }
 
+std::shared_ptr<Sprite> Base64Image::createSprite(std::string_view base64Text) {
+    auto texture = createTexture(base64Text);
+    if (!texture) return nullptr;
+    return Sprite::createWithTexture(std::move(texture));
+}
+
 }  // namespace engine

@@ -2,6 +2,7 @@
 // Pictures that arrive as Base64 text of an image file (captcha answers).
 // Malformed text, or text that decodes to something that is not a picture,
 // gives nothing and a log line saying which.
+#include "engine/Sprite.h"
 #include "engine/Texture2D.h"
 
 #include <memory>
@@ -15,6 +16,9 @@ public:
     // A texture for the picture, not kept in the texture cache (each answer
     // brings a new one). nullptr on malformed text.
     static std::shared_ptr<Texture2D> createTexture(std::string_view base64Text);
+    // A sprite showing the picture at its own size; nullptr (no sprite) on
+    // malformed text.
+    static std::shared_ptr<Sprite> createSprite(std::string_view base64Text);
 };
 
 }  // namespace engine

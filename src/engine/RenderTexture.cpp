@@ -45,4 +45,10 @@ void RenderTexture::end() {
     steps_.push_back("end");
 }
 
+std::shared_ptr<Sprite> RenderTexture::getSprite() const {
+    auto sprite = Sprite::createWithTexture(std::make_shared<Texture2D>("render-texture", width_, height_));
+    sprite->setFlippedY(true);
+    return sprite;
+}
+
 }  // namespace engine

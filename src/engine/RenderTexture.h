@@ -4,6 +4,8 @@
 // pixel format, clears, what was drawn with which blend functions), so tests
 // can check the drawing recipe. Its picture comes out upside down, as on
 // the engines, and is shown flipped.
+#include "engine/Sprite.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +45,8 @@ public:
     // Draws between begin() and end(); outside them it is ignored, as on
     // the engines, with a log line.
     void draw(const std::string& what, BlendFunc blend = {});
+    // Draws a node (recorded by its name).
+    void draw(const Node& node, BlendFunc blend = {}) { draw(node.getName(), blend); }
     void end();
 
     bool isDrawing() const { return drawing_; }
@@ -51,8 +55,9 @@ public:
     const std::vector<Draw>& draws() const { return draws_; }
     const std::vector<Clear>& clears() const { return clears_; }
     const std::vector<std::string>& steps() const { return steps_; }
-    // The picture is stored upside down; a sprite showing it flips it.
-    static constexpr bool kPictureFlippedY = true;
+    // The target's picture, of the target's size. It is stored upside down,
+    // so the sprite comes flipped to show it the right way up.
+    std::shared_ptr<Sprite> getSprite() const;
 
 private:
     RenderTexture(int width, int height, PixelFormat format)

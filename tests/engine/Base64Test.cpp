@@ -88,7 +88,11 @@ TEST(Base64Image, MakesAPictureFromTextOrLogsWhyNot) {
     EXPECT_EQ(tex->pixelsWide(), 100);
     EXPECT_EQ(tex->pixelsHigh(), 40);
 
-    EXPECT_FALSE(engine::Base64Image::createTexture("not base64 at all!"));
+    auto sprite = engine::Base64Image::createSprite(Base64::encode(engine::JpegWriter::encodeFlat(100, 40, 0)));
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->getContentSize(), engine::Size(100, 40));
+
+    EXPECT_FALSE(engine::Base64Image::createSprite("not base64 at all!"));
     EXPECT_TRUE(engine::Log::contains("Base64Image: malformed Base64 text"));
     EXPECT_FALSE(engine::Base64Image::createTexture(Base64::encode(bytesOf("plain words"))));
     EXPECT_TRUE(engine::Log::contains("decoded text is not a picture"));

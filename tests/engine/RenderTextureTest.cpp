@@ -27,6 +27,10 @@ TEST(RenderTexture, RecordsTheDrawingRecipeAndIgnoresDrawsOutsideBeginEnd) {
     EXPECT_EQ(rt->draws()[1].blend, (engine::BlendFunc{BlendFactor::DstAlpha, BlendFactor::Zero}));
     EXPECT_TRUE(engine::Log::contains("draw of 'late' outside begin/end ignored"));
     EXPECT_FALSE(RenderTexture::create(0, 10));
+
+    auto shown = rt->getSprite();
+    EXPECT_TRUE(shown->isFlippedY());
+    EXPECT_EQ(shown->getContentSize(), engine::Size(120, 120));
 }
 
 TEST(ShaderProgram, KeepsSourcesAndUniformValues) {
