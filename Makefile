@@ -24,7 +24,7 @@ test: build build-asan
 	  ctest --test-dir $(ASAN) --output-on-failure -j $(JOBS)
 
 demo: build
-	@$(BUILD)/tazu --script res/demo/guest.txt
+	@$(BUILD)/tazu --fresh --writable $(BUILD)/demo-data --script res/demo/guest.txt
 
 bench: build
 	@for b in $(BUILD)/bench_*; do [ -x "$$b" ] && "$$b"; done; true

@@ -1,0 +1,54 @@
+#include "app/Application.h"
+
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Platform.h"
+#include "engine/Scene.h"
+#include "engine/UserDefault.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace app {
+
+bool Application::start(const AppOptions& options) {
+    engine::Director::reset();
+    engine::Platform::reset();
+    if (!engine::Platform::instance().setTargetPlatformByName(options.platform)) {
+        engine::Log::line("unknown platform \"" + options.platform + "\"");
+        return false;
+    }
+    if (!prepareWritableFolder(options)) return false;
+    showBootScene();
+    engine::Director::getInstance()->step(0);
+    return true;
+}
+
+void Application::stop() {
+    engine::Director::reset();
+}
+
+bool Application::prepareWritableFolder(const AppOptions& options) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (options.fresh) fs::remove_all(options.writable, ec);
+    fs::create_directories(options.writable, ec);
+    if (ec) {
+        engine::Log::line("cannot create the writable folder " + options.writable + ": " + ec.message());
+        return false;
+    }
+    fs::permissions(options.writable, fs::perms::owner_all, fs::perm_options::replace, ec);
+    engine::FileUtils::instance().setWritablePath(fs::absolute(options.writable).string());
+    engine::UserDefault::reset();
+    return true;
+}
+
+void Application::showBootScene() {
+    auto scene = engine::Scene::create();
+    scene->setName("BootScene");
+    engine::Director::getInstance()->runWithScene(scene);
+}
+
+}  // namespace app
