@@ -293,9 +293,10 @@ void Node::cleanupTree() {
         cb();
     }
     if (token.expired()) return;
+    // Listeners stay (paused while off the scene) so that a node removed
+    // and added again still hears touches; they go with the node.
     stopAllActions();
     unscheduleAllCallbacks();
-    Director::getInstance()->cleanupNodeListeners(this);
     auto kids = children_;
     for (auto& c : kids) c->cleanupTree();
 }

@@ -3,8 +3,9 @@
 // (a parent holds its children). It carries the geometry, visibility, colour
 // and user data the screens read, the lifecycle hooks a scene sends down its
 // tree, and shortcuts to the director's scheduler, actions and listeners, all
-// bound to this node: they pause while the node is off the running scene and
-// are dropped when it is cleaned up or destroyed.
+// bound to this node: they pause while the node is off the running scene;
+// timers and actions are dropped when it is cleaned up, everything when it
+// is destroyed.
 #include "engine/Geometry.h"
 
 #include <any>

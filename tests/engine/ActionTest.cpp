@@ -1,6 +1,8 @@
 #include "EngineFixture.h"
 
 #include "engine/ActionManager.h"
+#include "engine/Animate.h"
+#include "engine/Sprite.h"
 #include "engine/CompositeActions.h"
 #include "engine/EaseActions.h"
 #include "engine/InstantActions.h"
@@ -211,6 +213,30 @@ TEST_F(ActionTest, ActionStartedDuringAFrameCountsFromTheEndOfThatFrame) {
     EXPECT_FLOAT_EQ(node->getPositionX(), 50);
     run(0.25, 0.25);
     EXPECT_FLOAT_EQ(node->getPositionX(), 100);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ActionTest, FrameAnimationShowsEachFrameForItsDelay) {
+    std::vector<std::shared_ptr<SpriteFrame>> frames;
+    for (int i = 1; i <= 3; ++i)
+        frames.push_back(std::make_shared<SpriteFrame>("dice/" + std::to_string(i) + ".png", nullptr,
+                                                       SpriteFrame::Box{0, 0, 80, 80}, false, 0, 0, 80, 80));
+    auto sprite = Sprite::create();
+    scene->addChild(sprite);
+    auto animate = Animate::create(Animation::create(frames, 0.08f, 2));
+    sprite->runAction(animate);
+    std::vector<std::string> shown;
+    for (int i = 0; i < 6; ++i) {
+        director()->step(0.08);
+        shown.push_back(sprite->getTexturePath());
+    }
+    EXPECT_THAT(shown, testing::ElementsAre("dice/2.png", "dice/3.png", "dice/1.png", "dice/2.png", "dice/3.png",
+                                            "dice/3.png"));
+    EXPECT_EQ(sprite->getContentSize(), Size(80, 80));
+    EXPECT_EQ(sprite->getNumberOfRunningActions(), 0u);
 }
 
 }  // namespace
