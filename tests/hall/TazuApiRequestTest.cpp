@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "hall/HallGlobals.h"
+#include "hall/config/ConfigMgr.h"
 #include "hall/TazuApiTestSupport.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
@@ -644,6 +645,25 @@ TEST_F(TazuApiRequestTest, AnswerAfterTheRequestsAreGoneReachesNobody) {
     testsupport::drainUntil([&] { return false; }, 1);
     ASSERT_EQ(server.hits().size(), 2u);
     EXPECT_EQ(events.size(), 1u);  // the survivor's answer only
+}
+
+TEST_F(TazuApiRequestTest, AppSourcesReadTheHallConfiguration) {
+    hall::createConfigMgr();
+    auto s = TazuApiRequest::appSources();
+    const std::string base = server.base();
+    s.url = [base](int) { return base; };
+    makeApi(s);
+    server.answer("GET", "/v2/Game/ReliefWealth", {200, "{}"});
+    api->requestSignInInfo();
+    api->requestGetReliefWealthInfo();
+    waitForEvents(2);
+    std::set<std::string> seen;
+    for (const auto& hit : server.hits()) seen.insert(hit.path + "?" + hit.query);
+    const std::string sign = TazuApiRequest::signKey("", hall::ConfigMgr::kDefaultReliefWealthSalt);
+    const std::string device = TazuApiRequest::encodeUrl(engine::Platform::instance().getDeviceId());
+    EXPECT_TRUE(seen.count("/v2/SignIn/ClassId/1/UserId/0?SessionKey=&AppId=0")) << *seen.begin();
+    EXPECT_TRUE(seen.count("/v2/Game/ReliefWealth?AppId=0&GameId=0&Uid=0&Key=&Channel=release&SignKey=" + sign +
+                           "&ClientKey=" + device));
 }
 
 TEST(TazuApiRequestText, EncodingSigningAndGlobalSet) {

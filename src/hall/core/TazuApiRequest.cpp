@@ -2,6 +2,8 @@
 
 #include <openssl/evp.h>
 
+#include <cctype>
+#include <cstdlib>
 #include <random>
 
 #include "engine/HttpRequest.h"
@@ -9,6 +11,7 @@
 #include "engine/MainThreadQueue.h"
 #include "engine/Platform.h"
 #include "hall/HallGlobals.h"
+#include "hall/config/ConfigMgr.h"
 #include "hall/core/TazuApiRequestStore.h"
 #include "hall/mgrs/HallEventMgr.h"
 
@@ -701,6 +704,27 @@ TazuApiRequest::Sources TazuApiRequest::appSources() {
     Sources s;
     s.deviceId = [] { return engine::Platform::instance().getDeviceId(); };
     s.appVersion = [] { return engine::Platform::instance().getAppVersion(); };
+    s.gameId = [] {
+        const auto* config = theConfigMgr;
+        return config && config->sources().gameId ? config->sources().gameId() : 0;
+    };
+    s.channel = [] {
+        const auto* config = theConfigMgr;
+        return config && config->sources().appChannel ? config->sources().appChannel() : std::string("release");
+    };
+    s.signInClassId = []() -> std::int64_t {
+        if (!theConfigMgr) return 0;
+        const json& file = theConfigMgr->getSignInJson();
+        if (!file.is_object()) return 0;
+        auto it = file.find("SignInClassId");
+        if (it == file.end()) return 0;
+        if (it->is_number_integer()) return it->get<std::int64_t>();
+        if (it->is_string()) return std::strtoll(it->get<std::string>().c_str(), nullptr, 10);
+        return 0;
+    };
+    s.reliefSalt = [] {
+        return theConfigMgr ? theConfigMgr->getReliefWealthSalt() : std::string(ConfigMgr::kDefaultReliefWealthSalt);
+    };
     return s;
 }
 

@@ -21,6 +21,7 @@
 #include <nlohmann/json.hpp>
 
 #include "hall/common/HubArg.h"
+#include "hall/config/ConfigEnums.h"
 #include "hall/core/TazuApiClient.h"
 #include "hall/mgrs/HallEventType.h"
 
@@ -60,8 +61,8 @@ public:
     };
 
     // Configuration URL slots read at creation.
-    static constexpr int kApiDomainSlot = 3;
-    static constexpr int kUpdateCheckSlot = 1;
+    static constexpr int kApiDomainSlot = CONFIG_URL_API_DOMAIN;
+    static constexpr int kUpdateCheckSlot = CONFIG_URL_AUTOUPDATE_CHECK;
 
     // The sources the running app offers (configuration, native core, phone
     // bridge, settings); what is not available yet keeps its default.
