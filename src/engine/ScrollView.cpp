@@ -1,0 +1,145 @@
+#include "engine/ScrollView.h"
+
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/EventListener.h"
+#include "engine/Touch.h"
+
+#include <algorithm>
+
+namespace engine {
+
+std::shared_ptr<ScrollView> ScrollView::create() { return std::make_shared<ScrollView>(); }
+
+ScrollView::ScrollView() : inner_(Node::create()) {
+    inner_->setName("InnerContainer");
+    Node::addChild(inner_);
+}
+
+void ScrollView::onEnter() {
+    Node::onEnter();
+    if (listener_ && listener_->isRegistered()) return;
+    listener_ = EventListenerTouchOneByOne::create();
+    listener_->onTouchBegan = [this](Touch* t, Event*) { return beginDrag(t->getLocation()); };
+    listener_->onTouchMoved = [this](Touch* t, Event*) { dragBy(t->getDelta()); };
+    listener_->onTouchEnded = [this](Touch*, Event*) { endDrag(); };
+    listener_->onTouchCancelled = [this](Touch*, Event*) { endDrag(); };
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener_, this);
+}
+
+void ScrollView::setContentSize(const Size& s) {
+    Node::setContentSize(s);
+    setInnerContainerSize(inner_->getContentSize());
+}
+
+void ScrollView::setInnerContainerSize(const Size& size) {
+    const Size& view = getContentSize();
+    inner_->setContentSize({std::max(size.width, view.width), std::max(size.height, view.height)});
+    inner_->setPosition(0, minY());
+    updateEdges(false);
+}
+
+void ScrollView::setInnerContainerPosition(const Vec2& pos) {
+    if (pos == inner_->getPosition()) return;
+    inner_->setPosition(pos);
+    updateEdges(false);
+    dispatch(EventType::ContainerMoved);
+}
+
+void ScrollView::clampInto(Vec2& p) const {
+    p.x = std::clamp(p.x, std::min(minX(), 0.0f), 0.0f);
+    p.y = std::clamp(p.y, std::min(minY(), 0.0f), 0.0f);
+}
+
+void ScrollView::jumpToTop() { setInnerContainerPosition({getInnerContainerPosition().x, minY()}); }
+void ScrollView::jumpToBottom() { setInnerContainerPosition({getInnerContainerPosition().x, 0}); }
+void ScrollView::jumpToLeft() { setInnerContainerPosition({0, getInnerContainerPosition().y}); }
+void ScrollView::jumpToRight() { setInnerContainerPosition({minX(), getInnerContainerPosition().y}); }
+
+void ScrollView::jumpToPercentVertical(float percent) {
+    float p = std::clamp(percent, 0.0f, 100.0f);
+    float y = minY();
+    setInnerContainerPosition({getInnerContainerPosition().x, y + p * -y / 100.0f});
+}
+
+void ScrollView::jumpToPercentHorizontal(float percent) {
+    float p = std::clamp(percent, 0.0f, 100.0f);
+    setInnerContainerPosition({-(p * -minX() / 100.0f), getInnerContainerPosition().y});
+}
+
+float ScrollView::getScrolledPercentVertical() const {
+    float y = minY();
+    if (y >= 0) return 0;
+    return (getInnerContainerPosition().y - y) / -y * 100.0f;
+}
+
+float ScrollView::getScrolledPercentHorizontal() const {
+    float x = minX();
+    if (x >= 0) return 0;
+    return getInnerContainerPosition().x / x * 100.0f;
+}
+
+bool ScrollView::beginDrag(const Vec2& worldPoint) {
+    if (!touchEnabled_ || !isVisibleInTree()) return false;
+    if (!getWorldBoundingBox().containsPoint(worldPoint)) return false;
+    dragging_ = true;
+    movedInDrag_ = false;
+    onTouchBeganAt(worldPoint);
+    return true;
+}
+
+void ScrollView::dragBy(const Vec2& delta) {
+    if (!dragging_ || direction_ == Direction::None) return;
+    Vec2 move = delta;
+    if (direction_ == Direction::Vertical) move.x = 0;
+    if (direction_ == Direction::Horizontal) move.y = 0;
+    if (!movedInDrag_) {
+        movedInDrag_ = true;
+        dispatch(EventType::ScrollingBegan);
+    }
+    Vec2 target = getInnerContainerPosition() + move;
+    clampInto(target);
+    if (!(target == getInnerContainerPosition())) {
+        inner_->setPosition(target);
+        dispatch(EventType::ContainerMoved);
+        dispatch(EventType::Scrolling);
+    }
+    updateEdges(true);
+}
+
+void ScrollView::endDrag() {
+    if (!dragging_) return;
+    dragging_ = false;
+    if (movedInDrag_) dispatch(EventType::ScrollingEnded);
+    onTouchEndedAt();
+}
+
+void ScrollView::updateEdges(bool report) {
+    const Vec2& p = getInnerContainerPosition();
+    auto edge = [&](bool at, bool& reported, EventType type, bool axisActive) {
+        if (!at) {
+            reported = false;
+        } else if (report && axisActive && !reported) {
+            reported = true;
+            dispatch(type);
+        }
+    };
+    bool vertical = direction_ == Direction::Vertical || direction_ == Direction::Both;
+    bool horizontal = direction_ == Direction::Horizontal || direction_ == Direction::Both;
+    edge(p.y <= minY(), atTop_, EventType::ScrollToTop, vertical);
+    edge(p.y >= 0, atBottom_, EventType::ScrollToBottom, vertical);
+    edge(p.x >= 0, atLeft_, EventType::ScrollToLeft, horizontal);
+    edge(p.x <= minX(), atRight_, EventType::ScrollToRight, horizontal);
+}
+
+void ScrollView::dispatch(EventType type) {
+    // The callback may remove the view; keep it alive for the call.
+    auto self = weak_from_this().lock();
+    onScrollEvent(type);
+    if (callback_) {
+        auto cb = callback_;
+        cb(this, type);
+    }
+}
+
+}  // namespace engine
