@@ -290,6 +290,20 @@ TEST_F(GameClientTest, OneHandlerPerEventAndAFailingHandlerLeavesTheStateMade) {
     EXPECT_EQ(second, 1);
 }
 
+TEST_F(GameClientTest, AHandlerMayReleaseTheClientItIsCalledFrom) {
+    sitAtFreeTable();
+    startHand(0, "1w 2w 3w 4w 5w 6w 7w 8w 9w 1d 2d 3d 4d");
+    client->registerGameEventHandler(GameClient::GAME_EVENT_GAME_END, [this](const GameEventArgs&) {
+        client->Purge();
+        client.reset();  // the game is left from the result
+    });
+    deliver(GameEndPacket{});
+    EXPECT_EQ(client, nullptr);
+    EXPECT_TRUE(transport->detached());
+    transport->pushGamePacket(GamePacketCodec::encode(ServerMessage(TingPacket{1})));
+    engine::MainThreadQueue::instance().drain();  // nothing left to deliver to
+}
+
 TEST_F(GameClientTest, SeatGettersBeyondTheTableGiveNothing) {
     sitAtFreeTable();
     startHand(0, "1w 2w 3w 4w 5w 6w 7w 8w 9w 1d 2d 3d 4d");

@@ -46,10 +46,11 @@ void GameClient::registerGameEventHandler(int id, GameEventHandler handler) {
         _sigGameEvent.erase(id);
 }
 
-void GameClient::raiseGameEvent(int id, const GameEventArgs& args) {
+bool GameClient::raiseGameEvent(int id, const GameEventArgs& args) {
     auto it = _sigGameEvent.find(id);
-    if (it == _sigGameEvent.end()) return;
+    if (it == _sigGameEvent.end()) return true;
     auto handler = it->second;  // the handler may replace itself
+    const std::weak_ptr<int> life = _life;
     try {
         handler(args);
     } catch (const std::exception& e) {
@@ -57,6 +58,7 @@ void GameClient::raiseGameEvent(int id, const GameEventArgs& args) {
     } catch (...) {
         log("handler of game event " + std::to_string(id) + " failed");
     }
+    return !life.expired();
 }
 
 void GameClient::Reset() {
@@ -344,7 +346,8 @@ void GameClient::onGameEnd(const GameEndPacket& p) {
         _pitchDatas[c] = p.pitchDatas[c];
         _totalScore[c] = p.totalResult[c];
     }
-    raiseGameEvent(GAME_EVENT_GAME_END, GameEventArgs().addInt(p.reason).addResult(std::move(result)));
+    if (!raiseGameEvent(GAME_EVENT_GAME_END, GameEventArgs().addInt(p.reason).addResult(std::move(result))))
+        return;  // the game was left from the result's handler
     SetGameScene(GameShare::GAME_SCENE_FREE);
 }
 

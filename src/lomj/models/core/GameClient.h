@@ -145,7 +145,9 @@ protected:
     // Refill _tingAfterGangCards; nothing here.
     virtual void CheckTingAfterCanGangCards();
 
-    void raiseGameEvent(int id, const GameEventArgs& args);
+    // Calls the event's handler, if any; false when the handler destroyed
+    // this client, so the caller must not touch it any more.
+    bool raiseGameEvent(int id, const GameEventArgs& args);
     bool isOwnChair(std::uint16_t chair) const { return chair < 4 && chair == _myChairId; }
     bool chairAtTable(std::uint16_t chair) const { return chair < _gamePlayer && chair < 4; }
     CardList* ownHand();
@@ -196,6 +198,7 @@ protected:
     int _leftTime = 0;
     std::uint16_t _lastOutCardChairId = 65535;
     std::map<int, GameEventHandler> _sigGameEvent;
+    std::shared_ptr<int> _life = std::make_shared<int>(0);
 
 private:
     void onGameStart(const GameStartPacket& p);
