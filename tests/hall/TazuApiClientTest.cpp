@@ -135,4 +135,18 @@ TEST_F(TazuApiClientTest, TimeoutAndRefusedConnectionFailOnce) {
     EXPECT_FALSE(refused.ok);
 }
 
+TEST_F(TazuApiClientTest, AHandlerThatThrowsOnAnOddAnswerIsLoggedNotFatal) {
+    server.answer("GET", "/odd", {200, R"({"Count":"many"})"});
+    int calls = 0;
+    client.getDataFromUrl(server.url("/odd?Key=SECRET2"), [&](bool, const std::optional<json>& data) {
+        ++calls;
+        (void)data->at("Count").get<int>();  // throws: the field is text
+    });
+    testsupport::drainUntil([&] { return calls > 0; });
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(engine::Log::contains("web answer handler failed"));
+    EXPECT_FALSE(engine::Log::contains("SECRET2"));
+    EXPECT_EQ(get("/odd").calls, 1);  // later answers still arrive
+}
+
 }  // namespace

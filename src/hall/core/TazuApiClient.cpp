@@ -1,5 +1,6 @@
 #include "hall/core/TazuApiClient.h"
 
+#include <exception>
 #include <memory>
 
 #include "engine/Log.h"
@@ -46,7 +47,14 @@ void TazuApiClient::send(engine::HttpRequest::Method method, const std::string& 
                 data = std::move(parsed);
             }
         }
-        if (callback) callback(ok, data);
+        if (!callback) return;
+        try {
+            callback(ok, data);
+        } catch (const std::exception& e) {
+            // An answer of an unexpected shape must not take the app down.
+            engine::Log::line(std::string("web answer handler failed: ") + e.what() + " (" +
+                              engine::HttpRequest::redactUrl(req.url()) + ")");
+        }
     });
     request->send(method == engine::HttpRequest::Method::Post ? body : std::string());
 }
