@@ -8,6 +8,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/MainThreadQueue.h"
 #include "engine/HttpRequestTestServer.h"
@@ -232,6 +233,22 @@ TEST_F(HttpRequestTest, UnopenedRequestFailsOnce) {
     EXPECT_EQ(d.calls, 1);
     EXPECT_EQ(d.status, 0);
     EXPECT_FALSE(d.error.empty());
+}
+
+TEST_F(HttpRequestTest, DirectorStepDeliversTheAnswer) {
+    engine::Director::reset();
+    server.answer("GET", "/ok", {200, "fine"});
+    Delivery d;
+    auto req = start(Method::Get, server.url("/ok"), d);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (d.calls == 0 && std::chrono::steady_clock::now() < deadline) {
+        engine::Director::getInstance()->step(1.0 / 60);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(d.calls, 1);
+    EXPECT_EQ(d.body, "fine");
+    EXPECT_EQ(d.thread, std::this_thread::get_id());
+    engine::Director::reset();
 }
 
 TEST(HttpRequestRedact, MasksSecretsInLoggedAddresses) {
