@@ -362,6 +362,33 @@ std::size_t Node::getNumberOfRunningActions() const {
     return Director::getInstance()->getActionManager()->getNumberOfRunningActionsInTarget(this);
 }
 
+std::shared_ptr<Node> Node::clone() const {
+    auto copy = createCloneInstance();
+    if (!copy) return nullptr;
+    copy->copyProperties(*this);
+    for (auto& c : children_)
+        if (auto cc = c->clone()) copy->addChild(cc, c->localZ_);
+    return copy;
+}
+
+void Node::copyProperties(const Node& from) {
+    name_ = from.name_;
+    tag_ = from.tag_;
+    localZ_ = from.localZ_;
+    position_ = from.position_;
+    anchor_ = from.anchor_;
+    size_ = from.size_;
+    scaleX_ = from.scaleX_;
+    scaleY_ = from.scaleY_;
+    rotationX_ = from.rotationX_;
+    rotationY_ = from.rotationY_;
+    visible_ = from.visible_;
+    opacity_ = from.opacity_;
+    color_ = from.color_;
+    cascadeOpacity_ = from.cascadeOpacity_;
+    cascadeColor_ = from.cascadeColor_;
+}
+
 void Node::visitInDrawOrder(const std::function<void(Node*)>& fn) {
     std::size_t i = 0;
     for (; i < children_.size() && children_[i]->localZ_ < 0; ++i) children_[i]->visitInDrawOrder(fn);

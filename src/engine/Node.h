@@ -182,6 +182,15 @@ public:
     std::shared_ptr<Action> getActionByTag(int tag) const;
     std::size_t getNumberOfRunningActions() const;
 
+    // --- copies ----------------------------------------------------------
+    // A deep copy of this subtree (row templates): geometry, look, name, tag
+    // and kind-specific properties; not user data, timers or actions.
+    virtual std::shared_ptr<Node> clone() const;
+    template <typename T>
+    std::shared_ptr<T> cloneAs() const {
+        return std::dynamic_pointer_cast<T>(clone());
+    }
+
     // Calls fn for this subtree in draw order: children with negative z,
     // then the node, then the other children.
     void visitInDrawOrder(const std::function<void(Node*)>& fn);
@@ -192,6 +201,9 @@ protected:
     virtual void onEnterTransitionDidFinish() {}
     virtual void onCleanup() {}
     bool isTransitionFinished() const { return transitionFinished_; }
+    // Clone hooks: a fresh object of the same kind, then its properties.
+    virtual std::shared_ptr<Node> createCloneInstance() const { return std::make_shared<Node>(); }
+    virtual void copyProperties(const Node& from);
 
 private:
     void insertChild(const Ptr& child);

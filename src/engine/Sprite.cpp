@@ -67,4 +67,16 @@ bool Sprite::setSpriteFrame(const std::string& frameName) {
     return true;
 }
 
+void Sprite::copyProperties(const Node& from) {
+    Node::copyProperties(from);
+    if (auto* s = dynamic_cast<const Sprite*>(&from)) {
+        texturePath_ = s->texturePath_;
+        frameName_ = s->frameName_;
+        texture_ = s->texture_;
+        frame_ = s->frame_;
+        flippedX_ = s->flippedX_;
+        flippedY_ = s->flippedY_;
+    }
+}
+
 }  // namespace engine

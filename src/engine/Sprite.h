@@ -38,6 +38,10 @@ public:
     void setFlippedX(bool f) { flippedX_ = f; }
     void setFlippedY(bool f) { flippedY_ = f; }
 
+protected:
+    std::shared_ptr<Node> createCloneInstance() const override { return std::make_shared<Sprite>(); }
+    void copyProperties(const Node& from) override;
+
 private:
     std::string texturePath_;
     std::string frameName_;
