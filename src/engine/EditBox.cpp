@@ -1,10 +1,7 @@
 #include "engine/EditBox.h"
 
-#include "engine/Director.h"
-#include "engine/EventDispatcher.h"
-#include "engine/EventListener.h"
 #include "engine/Log.h"
-#include "engine/Touch.h"
+#include "engine/TextField.h"
 
 #include <cctype>
 
@@ -68,20 +65,41 @@ std::shared_ptr<EditBox> EditBox::createInPlaceOf(const std::shared_ptr<Node>& f
     return box;
 }
 
-EditBox::EditBox() { setAnchorPoint({0.5f, 0.5f}); }
+std::shared_ptr<EditBox> EditBox::createInPlaceOf(const std::shared_ptr<TextField>& field) {
+    if (!field) return createInPlaceOf(std::shared_ptr<Node>(), PlaceholderLook{});
+    const Color4B& t = field->getTextColor();
+    const Color4B& p = field->getPlaceHolderColor();
+    PlaceholderLook look{field->getContentSize(), field->getPlaceHolder(), field->getFontSize(),
+                         Color3B(t.r, t.g, t.b), Color3B(p.r, p.g, p.b)};
+    auto box = createInPlaceOf(std::static_pointer_cast<Node>(field), look);
+    box->setFontName(field->getFontName());
+    return box;
+}
 
-void EditBox::onEnter() {
-    Node::onEnter();
-    if (listener_ && listener_->isRegistered()) return;
-    listener_ = EventListenerTouchOneByOne::create();
-    listener_->setSwallowTouches(true);
-    listener_->onTouchBegan = [this](Touch* t, engine::Event*) {
-        return enabled_ && getWorldBoundingBox().containsPoint(t->getLocation());
-    };
-    listener_->onTouchEnded = [this](Touch* t, engine::Event*) {
-        if (getWorldBoundingBox().containsPoint(t->getLocation())) openKeyboard();
-    };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener_, this);
+EditBox::EditBox() { setTouchEnabled(true); }
+
+void EditBox::releaseUpEvent() {
+    std::weak_ptr<void> token = getLifetimeToken();
+    Widget::releaseUpEvent();
+    if (!token.expired()) openKeyboard();
+}
+
+void EditBox::copyProperties(const Node& from) {
+    Widget::copyProperties(from);
+    auto* b = dynamic_cast<const EditBox*>(&from);
+    if (!b) return;
+    text_ = b->text_;
+    placeholder_ = b->placeholder_;
+    fontName_ = b->fontName_;
+    fontSize_ = b->fontSize_;
+    placeholderFontSize_ = b->placeholderFontSize_;
+    fontColor_ = b->fontColor_;
+    placeholderColor_ = b->placeholderColor_;
+    background_ = b->background_;
+    maxLength_ = b->maxLength_;
+    inputMode_ = b->inputMode_;
+    inputFlag_ = b->inputFlag_;
+    returnType_ = b->returnType_;
 }
 
 std::size_t EditBox::characterCount(std::string_view text) { return characters(text).size(); }
@@ -144,7 +162,7 @@ std::string EditBox::applyCase(std::string ch) {
 
 bool EditBox::openKeyboard() {
     if (editing_) return true;
-    if (!enabled_ || !isVisibleInTree()) return false;
+    if (!isEnabledInTree() || !isVisibleInTree()) return false;
     editing_ = true;
     fire(Event::Began);
     return true;

@@ -10,7 +10,7 @@
 // Events arrive in a phone's order: began when the keyboard opens, changed
 // for each typed or deleted character, then ended and, when the return key
 // closed the keyboard, returned.
-#include "engine/Node.h"
+#include "engine/Widget.h"
 
 #include <functional>
 #include <memory>
@@ -19,7 +19,9 @@
 
 namespace engine {
 
-class EditBox : public Node {
+class TextField;
+
+class EditBox : public Widget {
 public:
     enum class InputMode { Any, EmailAddress, Numeric, PhoneNumber, Url, Decimal, SingleLine };
     enum class InputFlag {
@@ -61,6 +63,9 @@ public:
     // its anchor, position, z order and name; it joins the field's parent
     // and the field is removed from it.
     static std::shared_ptr<EditBox> createInPlaceOf(const std::shared_ptr<Node>& field, const PlaceholderLook& look);
+    // The same for a layout's text field, whose size, placeholder text, font
+    // size and colours make the look.
+    static std::shared_ptr<EditBox> createInPlaceOf(const std::shared_ptr<TextField>& field);
     EditBox();
 
     std::string getKind() const override { return "EditBox"; }
@@ -95,15 +100,14 @@ public:
     InputFlag getInputFlag() const { return inputFlag_; }
     void setReturnType(KeyboardReturnType t) { returnType_ = t; }
     KeyboardReturnType getReturnType() const { return returnType_; }
-    void setEnabled(bool on) { enabled_ = on; }
-    bool isEnabled() const { return enabled_; }
 
     void setDelegate(const std::shared_ptr<Delegate>& d) { delegate_ = d; }
     void setEventHandler(Handler h) { handler_ = std::move(h); }
 
     // --- keyboard session --------------------------------------------------
     // Opens the keyboard (began); false when the box cannot take input
-    // (hidden, disabled). Opening an open box does nothing.
+    // (hidden, disabled). Opening an open box does nothing. A tap on the
+    // box opens it too.
     bool openKeyboard();
     bool isEditing() const { return editing_; }
     // Types characters; returns how many were typed.
@@ -121,7 +125,9 @@ public:
     static std::size_t characterCount(std::string_view text);
 
 protected:
-    void onEnter() override;
+    void releaseUpEvent() override;
+    std::shared_ptr<Node> createCloneInstance() const override { return std::make_shared<EditBox>(); }
+    void copyProperties(const Node& from) override;
 
 private:
     bool accepts(char32_t c) const;
@@ -140,11 +146,9 @@ private:
     InputMode inputMode_ = InputMode::Any;
     InputFlag inputFlag_ = InputFlag::None;
     KeyboardReturnType returnType_ = KeyboardReturnType::Default;
-    bool enabled_ = true;
     bool editing_ = false;
     std::weak_ptr<Delegate> delegate_;
     Handler handler_;
-    std::shared_ptr<class EventListenerTouchOneByOne> listener_;
 };
 
 }  // namespace engine

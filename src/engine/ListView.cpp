@@ -6,28 +6,26 @@
 
 namespace engine {
 
-namespace {
-
-ListView::Cloner& clonerSlot() {
-    static ListView::Cloner cloner;
-    return cloner;
-}
-
-}  // namespace
-
 std::shared_ptr<ListView> ListView::create() { return std::make_shared<ListView>(); }
 
 ListView::ListView() = default;
 
-void ListView::setCloner(Cloner cloner) { clonerSlot() = std::move(cloner); }
+void ListView::adoptChildren() {
+    std::vector<Ptr> strays;
+    for (const auto& c : Node::getChildren())
+        if (c != getInnerContainer()) strays.push_back(c);
+    for (auto& c : strays) {
+        c->removeFromParent(false);
+        pushBackCustomItem(c);
+    }
+}
 
 Node::Ptr ListView::cloneModel() const {
     if (!model_) {
         Log::line("ListView: '" + getName() + "' has no item model; no default item added");
         return nullptr;
     }
-    auto& cloner = clonerSlot();
-    Ptr copy = cloner ? cloner(*model_) : nullptr;
+    Ptr copy = model_->clone();
     if (!copy) Log::line("ListView: item model of '" + getName() + "' cannot be copied");
     return copy;
 }

@@ -20,7 +20,6 @@ public:
     enum class Gravity { Left, Right, CenterHorizontal, Top, Bottom, CenterVertical };
     enum class ItemEvent { SelectedItemStart, SelectedItemEnd };
     using ItemCallback = std::function<void(ListView*, ItemEvent)>;
-    using Cloner = std::function<Ptr(const Node&)>;
 
     static std::shared_ptr<ListView> create();
     ListView();
@@ -66,8 +65,8 @@ public:
     // the end.
     void addItemEventListener(ItemCallback cb) { itemCallback_ = std::move(cb); }
     long getCurSelectedIndex() const { return selected_; }
-    // How default items are copied; the widget layer sets its clone here.
-    static void setCloner(Cloner cloner);
+    // Children a layout file gave the list become its items, in order.
+    void adoptChildren() override;
 
 protected:
     void onTouchBeganAt(const Vec2& worldPoint) override;

@@ -1,8 +1,5 @@
 #include "engine/ScrollView.h"
 
-#include "engine/Director.h"
-#include "engine/EventDispatcher.h"
-#include "engine/EventListener.h"
 #include "engine/Touch.h"
 
 #include <algorithm>
@@ -14,17 +11,79 @@ std::shared_ptr<ScrollView> ScrollView::create() { return std::make_shared<Scrol
 ScrollView::ScrollView() : inner_(Node::create()) {
     inner_->setName("InnerContainer");
     Node::addChild(inner_);
+    setClippingEnabled(true);
+    setTouchEnabled(true);
 }
 
 void ScrollView::onEnter() {
-    Node::onEnter();
-    if (listener_ && listener_->isRegistered()) return;
-    listener_ = EventListenerTouchOneByOne::create();
-    listener_->onTouchBegan = [this](Touch* t, Event*) { return beginDrag(t->getLocation()); };
-    listener_->onTouchMoved = [this](Touch* t, Event*) { dragBy(t->getDelta()); };
-    listener_->onTouchEnded = [this](Touch*, Event*) { endDrag(); };
-    listener_->onTouchCancelled = [this](Touch*, Event*) { endDrag(); };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener_, this);
+    Layout::onEnter();
+    adoptChildren();
+}
+
+void ScrollView::adoptChildren() {
+    std::vector<Ptr> strays;
+    for (const auto& c : Node::getChildren())
+        if (c != inner_) strays.push_back(c);
+    for (auto& c : strays) {
+        int z = c->getLocalZOrder();
+        c->removeFromParent(false);
+        inner_->addChild(c, z);
+    }
+}
+
+bool ScrollView::onTouchBegan(Touch* touch, Event* event) {
+    if (!Layout::onTouchBegan(touch, event)) return false;
+    beginDrag(touch->getLocation());
+    return true;
+}
+
+void ScrollView::onTouchMoved(Touch* touch, Event* event) {
+    Layout::onTouchMoved(touch, event);
+    dragBy(touch->getDelta());
+}
+
+void ScrollView::onTouchEnded(Touch* touch, Event* event) {
+    std::weak_ptr<void> token = getLifetimeToken();
+    Layout::onTouchEnded(touch, event);
+    if (!token.expired()) endDrag();
+}
+
+void ScrollView::onTouchCancelled(Touch* touch, Event* event) {
+    std::weak_ptr<void> token = getLifetimeToken();
+    Layout::onTouchCancelled(touch, event);
+    if (!token.expired()) endDrag();
+}
+
+void ScrollView::interceptTouchEvent(TouchEventType type, Widget* sender, Touch* touch) {
+    if (!isTouchEnabled()) {
+        propagateTouch(type, touch);
+        return;
+    }
+    switch (type) {
+        case TouchEventType::BEGAN:
+            childDragging_ = false;
+            if (isVisibleInTree()) beginDrag(touch->getLocation());
+            break;
+        case TouchEventType::MOVED:
+            if (childDragging_) {
+                sender->setHighlighted(false);
+                dragBy(touch->getDelta());
+            } else if (touch->getLocation().distance(touch->getStartLocation()) > kDragThreshold) {
+                // The finger is scrolling the view: the child's touch is no
+                // tap, and the view catches up with the finger.
+                childDragging_ = true;
+                sender->setHighlighted(false);
+                dragBy(touch->getLocation() - touch->getStartLocation());
+            }
+            break;
+        case TouchEventType::ENDED:
+        case TouchEventType::CANCELED:
+            childDragging_ = false;
+            endDrag();
+            break;
+    }
+    // Views inside views pass the touch on.
+    propagateTouch(type, touch);
 }
 
 void ScrollView::setContentSize(const Size& s) {
@@ -79,13 +138,10 @@ float ScrollView::getScrolledPercentHorizontal() const {
     return getInnerContainerPosition().x / x * 100.0f;
 }
 
-bool ScrollView::beginDrag(const Vec2& worldPoint) {
-    if (!touchEnabled_ || !isVisibleInTree()) return false;
-    if (!getWorldBoundingBox().containsPoint(worldPoint)) return false;
+void ScrollView::beginDrag(const Vec2& worldPoint) {
     dragging_ = true;
     movedInDrag_ = false;
     onTouchBeganAt(worldPoint);
-    return true;
 }
 
 void ScrollView::dragBy(const Vec2& delta) {

@@ -12,16 +12,20 @@
 // drags, once per arrival: reaching the bottom reports it once, and it is
 // reported again only after the view has left the bottom and come back.
 // Jumps move the container without reporting edges.
-#include "engine/Node.h"
+//
+// Touches: the view takes touches on its empty parts, and hears those of
+// the widgets inside it. A touch on a button inside scrolls the view once it
+// has moved more than kDragThreshold points, and then no longer counts as a
+// tap on the button (it ends cancelled); a shorter touch is the button's tap.
+// Content outside the view is clipped: touches there reach nothing inside.
+#include "engine/Layout.h"
 
 #include <functional>
 #include <memory>
 
 namespace engine {
 
-class EventListenerTouchOneByOne;
-
-class ScrollView : public Node {
+class ScrollView : public Layout {
 public:
     enum class Direction { None, Vertical, Horizontal, Both };
     enum class EventType {
@@ -39,6 +43,7 @@ public:
     static std::shared_ptr<ScrollView> create();
     ScrollView();
     std::string getKind() const override { return "ScrollView"; }
+    static constexpr float kDragThreshold = 10;
 
     void setDirection(Direction d) { direction_ = d; }
     Direction getDirection() const { return direction_; }
@@ -53,7 +58,9 @@ public:
     const Vec2& getInnerContainerPosition() const { return inner_->getPosition(); }
     void setContentSize(const Size& s) override;
 
-    // Content of the view goes into the inner container.
+    // Content of the view goes into the inner container. Children given to
+    // the view as a plain node (by a layout file) move there when it enters
+    // the scene, or at once with adoptChildren().
     void addChild(const Ptr& child) { inner_->addChild(child); }
     void addChild(const Ptr& child, int z) { inner_->addChild(child, z); }
     void addChild(const Ptr& child, int z, int tag) { inner_->addChild(child, z, tag); }
@@ -61,6 +68,7 @@ public:
     void removeAllChildren(bool cleanup = true) { inner_->removeAllChildren(cleanup); }
     Ptr getChildByName(const std::string& name) const { return inner_->getChildByName(name); }
     const std::vector<Ptr>& getChildren() const { return inner_->getChildren(); }
+    virtual void adoptChildren();
 
     // --- jumps -------------------------------------------------------------
     void jumpToTop();
@@ -79,24 +87,26 @@ public:
     bool isScrollBarEnabled() const { return scrollBarEnabled_; }
     void setBounceEnabled(bool on) { bounceEnabled_ = on; }
     bool isBounceEnabled() const { return bounceEnabled_; }
-    void setClippingEnabled(bool on) { clipping_ = on; }
-    bool isClippingEnabled() const { return clipping_; }
-    // Off: the view takes no touches (and so never scrolls by hand).
-    void setTouchEnabled(bool on) { touchEnabled_ = on; }
-    bool isTouchEnabled() const { return touchEnabled_; }
+    // Off (setTouchEnabled(false)): the view takes no touches, so it never
+    // scrolls by hand; the widgets inside still take theirs.
 
     // One callback, as on the engines; a later one replaces it.
     void addEventListener(EventCallback cb) { callback_ = std::move(cb); }
 
-    // --- the player's drag (the touch listener calls these; so may tests) --
-    // True when the point (world space) is on the view and it takes touches.
-    bool beginDrag(const Vec2& worldPoint);
-    void dragBy(const Vec2& delta);
-    void endDrag();
+    // --- touches --------------------------------------------------------------
+    bool onTouchBegan(Touch* touch, Event* event) override;
+    void onTouchMoved(Touch* touch, Event* event) override;
+    void onTouchEnded(Touch* touch, Event* event) override;
+    void onTouchCancelled(Touch* touch, Event* event) override;
+    void interceptTouchEvent(TouchEventType type, Widget* sender, Touch* touch) override;
     bool isDragging() const { return dragging_; }
 
 protected:
     void onEnter() override;
+    // The drag itself: begin at a world point, move by deltas, end.
+    void beginDrag(const Vec2& worldPoint);
+    void dragBy(const Vec2& delta);
+    void endDrag();
     // A subclass hears every event it sends, before the callback, and the
     // start and end of every touch the view takes.
     virtual void onScrollEvent(EventType) {}
@@ -111,17 +121,16 @@ private:
     void updateEdges(bool report);
 
     Direction direction_ = Direction::Vertical;
-    std::shared_ptr<Node> inner_;
+    std::shared_ptr<Node> inner_;  // a plain node, so child touches reach the view
     bool scrollBarEnabled_ = true;
     bool bounceEnabled_ = false;
-    bool clipping_ = true;
-    bool touchEnabled_ = true;
     bool dragging_ = false;
     bool movedInDrag_ = false;
+    // A child's touch that has moved far enough to scroll.
+    bool childDragging_ = false;
     // Edges already reported for the current arrival.
     bool atTop_ = false, atBottom_ = false, atLeft_ = false, atRight_ = false;
     EventCallback callback_;
-    std::shared_ptr<EventListenerTouchOneByOne> listener_;
 };
 
 }  // namespace engine

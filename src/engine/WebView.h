@@ -7,7 +7,7 @@
 // page loads is decided by a resolver tests can set (every page loads by
 // default). The JavaScript bridge is stubs: evaluated scripts are recorded
 // and a page's calls to the app's scheme can be simulated.
-#include "engine/Node.h"
+#include "engine/Widget.h"
 
 #include <functional>
 #include <memory>
@@ -16,7 +16,7 @@
 
 namespace engine {
 
-class WebView : public Node {
+class WebView : public Widget {
 public:
     using ShouldStart = std::function<bool(WebView*, const std::string& url)>;
     using UrlCallback = std::function<void(WebView*, const std::string& url)>;

@@ -1,6 +1,7 @@
 #include "engine/EditBox.h"
 
 #include "engine/EventDispatcher.h"
+#include "engine/TextField.h"
 #include "EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +56,22 @@ TEST_F(EditBoxTest, ABoxMadeFromAPlaceholderTakesItsPlaceAndLook) {
     EXPECT_EQ(b->getFontColor(), engine::Color3B(10, 20, 30));
     EXPECT_EQ(b->getPlaceholderFontColor(), engine::Color3B(200, 200, 200));
     EXPECT_EQ(b->getDisplayText(), "请输入手机号");
+
+    // A layout's text field hands over its own look.
+    auto tf = engine::TextField::create("请输入密码", "Helvetica", 22);
+    tf->setName("bank_pwd_textfield");
+    tf->setContentSize({280, 36});
+    tf->setTextColor({1, 2, 3, 255});
+    tf->setPlaceHolderColor({9, 8, 7, 255});
+    bg->addChild(tf);
+    auto pwd = EditBox::createInPlaceOf(tf);
+    EXPECT_EQ(bg->getChildByName("bank_pwd_textfield"), pwd);
+    EXPECT_EQ(pwd->getContentSize(), engine::Size(280, 36));
+    EXPECT_EQ(pwd->getPlaceHolder(), "请输入密码");
+    EXPECT_EQ(pwd->getFontSize(), 22);
+    EXPECT_EQ(pwd->getFontColor(), engine::Color3B(1, 2, 3));
+    EXPECT_EQ(pwd->getPlaceholderFontColor(), engine::Color3B(9, 8, 7));
+    EXPECT_EQ(tf->getParent(), nullptr);
 
     auto loose = EditBox::createInPlaceOf(Node::create(), look);
     EXPECT_EQ(loose->getParent(), nullptr);

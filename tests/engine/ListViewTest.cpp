@@ -1,5 +1,8 @@
 #include "engine/ListView.h"
 
+#include "engine/Button.h"
+#include "engine/InputInjector.h"
+
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "EngineFixture.h"
@@ -172,10 +175,62 @@ TEST_F(ListViewTest, ATouchOnARowSelectsIt) {
     EXPECT_EQ(seen.back().second, 3L);
 }
 
-TEST_F(ListViewTest, DefaultItemsNeedAModel) {
+TEST_F(ListViewTest, DefaultItemsAreCopiesOfTheModel) {
     list->pushBackDefaultItem();
     EXPECT_EQ(list->getItemCount(), 0u);
     EXPECT_TRUE(engine::Log::contains("has no item model"));
+
+    auto model = row("example", 100, 60);
+    model->addChild(row("name_text", 50, 20));
+    list->setItemModel(model);
+    list->pushBackDefaultItem();
+    list->insertDefaultItem(0);
+    list->getItem(0)->setTag(7);
+    ASSERT_EQ(list->getItemCount(), 2u);
+    EXPECT_NE(list->getItem(0), model);
+    EXPECT_NE(list->getItem(0), list->getItem(1));
+    EXPECT_EQ(list->getItem(1)->getChildByName("name_text")->getContentSize(), Size(50, 20));
+    EXPECT_EQ(model->getTag(), Node::kInvalidTag);
+    EXPECT_EQ(model->getParent(), nullptr);
+}
+
+TEST_F(ListViewTest, ChildrenGivenAsPlainNodesBecomeItems) {
+    auto fresh = ListView::create();
+    fresh->setContentSize({100, 200});
+    fresh->Node::addChild(row("first", 100, 50));
+    fresh->Node::addChild(row("second", 100, 50));
+    scene->addChild(fresh);  // entering the scene adopts them
+    ASSERT_EQ(fresh->getItemCount(), 2u);
+    EXPECT_EQ(fresh->getItem(1)->getName(), "second");
+    EXPECT_EQ(fresh->getItem(1)->getPositionY(), 100);
+}
+
+TEST_F(ListViewTest, ButtonsInsideTakeTapsButADragScrollsInstead) {
+    int clicks = 0;
+    for (int i = 0; i < 10; ++i) {
+        auto b = engine::Button::create();
+        b->setContentSize({100, 50});
+        b->setAnchorPoint({0, 0});
+        b->addClickEventListener([&](engine::Widget*) { ++clicks; });
+        list->pushBackCustomItem(b);
+    }
+    engine::InputInjector::tap({150, 275});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(list->getInnerContainerPosition().y, -300);
+
+    engine::InputInjector::drag({150, 275}, {150, 375}, 10);
+    EXPECT_EQ(clicks, 1);  // no tap: the drag went to the list
+    EXPECT_EQ(list->getInnerContainerPosition().y, -200);
+
+    // A row moved under the view's lower edge is clipped: no tap there.
+    engine::InputInjector::tap({150, 90});
+    EXPECT_EQ(clicks, 1);
+
+    list->setTouchEnabled(false);  // buttons still tap, nothing scrolls
+    engine::InputInjector::drag({150, 275}, {150, 375}, 10);
+    EXPECT_EQ(list->getInnerContainerPosition().y, -200);
+    engine::InputInjector::tap({150, 275});
+    EXPECT_EQ(clicks, 2);
 }
 
 }  // namespace
