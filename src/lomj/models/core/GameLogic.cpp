@@ -184,50 +184,74 @@ bool GameLogic::_Hu(HuData& record) const {
     return HandSearch::searchPlain(record);
 }
 
-bool GameLogic::CheckHu1(const CardList& tiles, std::uint8_t /*winTile*/, CardList& out) const {
-    HandSearch::State state;
-    if (HandSearch::build(tiles, *this, 0, state) && state.tabled) {
-        if (!HandSearch::search(state)) return false;
-        out.clear();
-        out.insert(out.end(), state.head.begin(), state.head.end());
-        out.insert(out.end(), state.sets.begin(), state.sets.begin() + state.setLen);
-    } else {
-        HuData record = CreateHuDataTable();
-        for (std::uint8_t c : tiles) {
-            if (IsBaiDaCard(c)) {
-                ++record.cbBaidaCount;
-                continue;
-            }
-            if (!HandSearch::placeable(c)) return false;
-            if (c >= record.remainCardIndexs.size()) resizeTable(record.remainCardIndexs, c + 1u);
-            ++record.remainCardIndexs[c];
-            ++record.cbRemainCount;
-        }
-        if (!HandSearch::searchPlain(record)) return false;
-        out = record.headCards;
-        out.insert(out.end(), record.pitchCardDatas.begin(), record.pitchCardDatas.end());
-    }
-    // Each wild entry becomes one of the list's own wild tiles, taken code by
-    // code in the order of the wild list.
+namespace {
+
+// Each wild entry (0) of a raw arrangement becomes one of the list's own wild
+// tiles, taken code by code in the order of the wild list.
+void fillWilds(const GameLogic& logic, const CardList& tiles, CardList& out) {
     std::size_t slot = 0;
-    for (std::uint8_t wildCode : m_baiDaCardList) {
-        for (int n = FindCardCount(tiles, wildCode); n > 0; --n) {
+    for (std::uint8_t wildCode : logic.GetBaiDaCardList()) {
+        for (int n = GameLogic::FindCardCount(tiles, wildCode); n > 0; --n) {
             while (slot < out.size() && out[slot] != 0) ++slot;
-            if (slot == out.size()) return true;
+            if (slot == out.size()) return;
             out[slot++] = wildCode;
         }
     }
+}
+
+// The standard analysis of a counted list; on success out is replaced by the
+// arrangement.
+bool standardOnState(const GameLogic& logic, HandSearch::State& state, const CardList& tiles, CardList& out) {
+    if (!HandSearch::search(state)) return false;
+    out.assign(state.head.begin(), state.head.end());
+    out.insert(out.end(), state.sets.begin(), state.sets.begin() + state.setLen);
+    fillWilds(logic, tiles, out);
     return true;
 }
 
+// The same on an analysis record, for lists the counted form cannot hold.
+bool standardOnRecord(const GameLogic& logic, const CardList& tiles, CardList& out) {
+    GameLogic::HuData record = GameLogic::CreateHuDataTable();
+    for (std::uint8_t c : tiles) {
+        if (logic.IsBaiDaCard(c)) {
+            ++record.cbBaidaCount;
+            continue;
+        }
+        if (!HandSearch::placeable(c)) return false;
+        if (c >= record.remainCardIndexs.size()) GameLogic::resizeTable(record.remainCardIndexs, c + 1u);
+        ++record.remainCardIndexs[c];
+        ++record.cbRemainCount;
+    }
+    if (!HandSearch::searchPlain(record)) return false;
+    out = record.headCards;
+    out.insert(out.end(), record.pitchCardDatas.begin(), record.pitchCardDatas.end());
+    fillWilds(logic, tiles, out);
+    return true;
+}
+
+}  // namespace
+
+bool GameLogic::CheckHu1(const CardList& tiles, std::uint8_t /*winTile*/, CardList& out) const {
+    HandSearch::State state;
+    if (HandSearch::build(tiles, *this, 0, state) && state.tabled) return standardOnState(*this, state, tiles, out);
+    return standardOnRecord(*this, tiles, out);
+}
+
+// Counts the list once; the special hands are tested on the counts and only a
+// success builds its arrangement from the list.
 bool GameLogic::CheckHu(const CardList& tiles, std::uint8_t winTile, CardList& out) const {
-    if (CheckHu1(tiles, winTile, out)) return true;
-    if (m_play7DuiHu && Check7DuiHu(tiles, out)) return true;
-    CardList wild;
-    const bool noWild = FindBaiCardCards(tiles, wild) == 0;
-    if (m_play13YaoHu && noWild && Check13YaoHu(tiles, out)) return true;
-    if (m_playWithZi && noWild && Check7ZiQuan(tiles, out)) return true;
-    if (m_playWithZi && noWild && Check13DuanHu(tiles, out)) return true;
+    HandSearch::State state;
+    if (!HandSearch::build(tiles, *this, 0, state)) {
+        // A code that is not a tile never wins; a list too long to count is
+        // no special hand either.
+        return tiles.size() > static_cast<std::size_t>(HandSearch::kMaxTiles) && CheckHu1(tiles, winTile, out);
+    }
+    if (state.tabled ? standardOnState(*this, state, tiles, out) : standardOnRecord(*this, tiles, out)) return true;
+    if (m_play7DuiHu && SpecialHands::sevenPairs(state)) return Check7DuiHu(tiles, out);
+    if (state.wild != 0) return false;
+    if (m_play13YaoHu && SpecialHands::thirteenOrphans(state)) return Check13YaoHu(tiles, out);
+    if (m_playWithZi && SpecialHands::sevenHonours(state)) return Check7ZiQuan(tiles, out);
+    if (m_playWithZi && SpecialHands::thirteenKnitted(state)) return Check13DuanHu(tiles, out);
     return false;
 }
 

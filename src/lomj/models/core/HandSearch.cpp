@@ -19,6 +19,8 @@ void HandSearch::State::add(std::uint8_t code) {
     if (suited(code)) {
         keys[suitOf(code)] += SuitNeedTable::weight(code & 15);
         if (cnt[code] > SuitNeedTable::kMaxCount) tabled = false;
+    } else {
+        ++honourLike;
     }
 }
 
@@ -26,12 +28,14 @@ void HandSearch::State::take(std::uint8_t code, int n) {
     cnt[code] = static_cast<std::uint8_t>(cnt[code] - n);
     real -= n;
     if (suited(code)) keys[suitOf(code)] -= n * SuitNeedTable::weight(code & 15);
+    else honourLike -= n;
 }
 
 void HandSearch::State::put(std::uint8_t code, int n) {
     cnt[code] = static_cast<std::uint8_t>(cnt[code] + n);
     real += n;
     if (suited(code)) keys[suitOf(code)] += n * SuitNeedTable::weight(code & 15);
+    else honourLike += n;
 }
 
 bool HandSearch::build(const CardList& list, const GameLogic& logic, int extraWild, State& state) {
@@ -61,6 +65,7 @@ bool HandSearch::feasible(const State& s) {
         if (delta < bestDelta) bestDelta = delta;
     }
     for (std::uint8_t code : kHonourLike) {
+        if (s.honourLike == 0) break;
         const int c = s.cnt[code];
         if (!c) continue;
         const int sets = SuitNeedTable::honourSets(c);

@@ -27,6 +27,7 @@ public:
         std::array<int, 3> keys{};           // SuitNeedTable key per suit
         int wild = 0;
         int real = 0;
+        int honourLike = 0;  // honours and probe tiles among the real ones
         bool tabled = true;  // every suited count fits the table
         bool pairPlaced = false;
         std::array<std::uint8_t, 2> head{};

@@ -21,8 +21,7 @@ int SuitNeedTable::honourWithPair(int c) {
 // lowest value held must go into some set (or the pair), and every way of
 // building that set or pair is tried.
 SuitNeedTable::SuitNeedTable() {
-    m_sets[0] = 0;
-    m_pair[0] = 2;
+    m_need[0] = {0, 2};
     int digits[kValues] = {};
     for (int key = 1; key < kKeys; ++key) {
         // Increment the base-5 digits alongside the key.
@@ -36,8 +35,8 @@ SuitNeedTable::SuitNeedTable() {
         const int wj = kWeights[j];
         int bestSets = 255, bestPair = 255;
         auto setOption = [&](int rest, int wilds) {
-            bestSets = std::min(bestSets, wilds + m_sets[rest]);
-            bestPair = std::min(bestPair, wilds + m_pair[rest]);
+            bestSets = std::min(bestSets, wilds + m_need[rest][0]);
+            bestPair = std::min(bestPair, wilds + m_need[rest][1]);
         };
         for (int m = 1; m <= std::min(c, 3); ++m) setOption(key - m * wj, 3 - m);
         const bool next = j + 1 < kValues && digits[j + 1] > 0;
@@ -46,9 +45,8 @@ SuitNeedTable::SuitNeedTable() {
         if (next2) setOption(key - wj - kWeights[j + 2], 1);
         if (next && next2) setOption(key - wj - kWeights[j + 1] - kWeights[j + 2], 0);
         for (int m = 1; m <= std::min(c, 2); ++m)
-            bestPair = std::min(bestPair, (2 - m) + m_sets[key - m * wj]);
-        m_sets[key] = static_cast<std::uint8_t>(bestSets);
-        m_pair[key] = static_cast<std::uint8_t>(bestPair);
+            bestPair = std::min(bestPair, (2 - m) + m_need[key - m * wj][0]);
+        m_need[key] = {static_cast<std::uint8_t>(bestSets), static_cast<std::uint8_t>(bestPair)};
     }
 }
 

@@ -23,8 +23,8 @@ public:
     static constexpr int weight(int v) { return kWeights[v - 1]; }
 
     // Wild tiles needed to complete the pattern as sets only / sets and a pair.
-    int sets(int key) const { return m_sets[key]; }
-    int withPair(int key) const { return m_pair[key]; }
+    int sets(int key) const { return m_need[key][0]; }
+    int withPair(int key) const { return m_need[key][1]; }
 
     // The same for one honour-like code held c times.
     static int honourSets(int c) { return (3 - c % 3) % 3; }
@@ -34,8 +34,8 @@ private:
     SuitNeedTable();
 
     static constexpr std::array<int, 9> kWeights = {1, 5, 25, 125, 625, 3125, 15625, 78125, 390625};
-    std::array<std::uint8_t, kKeys> m_sets{};
-    std::array<std::uint8_t, kKeys> m_pair{};
+    // Both needs of a key side by side: one cache line per lookup.
+    std::array<std::array<std::uint8_t, 2>, kKeys> m_need{};
 };
 
 }  // namespace lomj
