@@ -95,7 +95,7 @@ void LocalWorld::Load() {
     world["tree"] = readWorldFile("game_tree.json");
     world["games"] = readWorldFile("games.json");
     json items = readWorldFile("items.json");
-    world["items"] = get<json>(items, "items", json::array());
+    world["items"] = items.is_object() && items.contains("items") ? items["items"] : json::array();
     world["mall"] = items.is_object() && items.contains("mall") ? items["mall"] : json::array();
     world["systemMessages"] = readWorldFile("system_messages.json");
     LoadFromJson(world);
