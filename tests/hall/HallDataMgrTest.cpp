@@ -6,6 +6,9 @@
 
 #include "hall/HallGlobals.h"
 #include "hall/mgrs/HallDataMgr.h"
+#include "native/GameTreeNode.h"
+#include "native/RoomInfo.h"
+#include "native/ScoreType.h"
 
 using hall::HallDataMgr;
 using nlohmann::json;
@@ -185,4 +188,36 @@ TEST_F(HallDataMgrTest, CheckMatchRoomTimerLayerShowsOnlyDaemonsWithATimer) {
     addDaemon(43)->timer = "match_timer_43";
     store().checkMatchRoomTimerLayer();
     EXPECT_EQ(log, (std::vector<std::string>{"timer 41", "timer 43"}));
+}
+
+TEST_F(HallDataMgrTest, AddMatchRoomDaemonMakesOneDaemonPerMatchRoomNamedAndSortedByItsCategory) {
+    std::vector<std::shared_ptr<FakeDaemon>> made;
+    store().setMatchRoomDaemonFactory([&](const std::shared_ptr<native::RoomInfo>& room) {
+        made.push_back(std::make_shared<FakeDaemon>(room->GetId(), &log));
+        return made.back();
+    });
+    auto room = [](std::int64_t id, int scoreType) {
+        auto info = std::make_shared<native::RoomInfo>();
+        info->id = id;
+        info->scoreType = scoreType;
+        return info;
+    };
+    auto category = std::make_shared<native::GameTreeNode>();
+    category->name = "每日赛";
+    category->sort = 4;
+
+    store().addMatchRoomDaemon(room(2001, native::ScoreType::MATCH), category);
+    store().addMatchRoomDaemon(room(2001, native::ScoreType::MATCH));            // known id: nothing changes
+    store().addMatchRoomDaemon(room(2001, native::ScoreType::MATCH), category);
+    store().addMatchRoomDaemon(room(3011, native::ScoreType::WEALTH), category);  // not a match
+    store().addMatchRoomDaemon(nullptr);
+    store().addMatchRoomDaemon(room(2002, native::ScoreType::MATCH));
+
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_EQ(made[0]->name, "每日赛");
+    EXPECT_EQ(made[0]->sort, 4);
+    EXPECT_EQ(made[1]->sort, -1);
+    ASSERT_EQ(store().matchRoomDaemonList.size(), 2u);
+    EXPECT_EQ(store().matchRoomDaemonList[0], made[0]);
+    EXPECT_EQ(store().matchRoomDaemonMap.at(2002), made[1]);
 }

@@ -1,6 +1,9 @@
 #include "hall/mgrs/HallDataMgr.h"
 
 #include "engine/Log.h"
+#include "native/GameTreeNode.h"
+#include "native/RoomInfo.h"
+#include "native/ScoreType.h"
 
 namespace hall {
 
@@ -48,6 +51,27 @@ void HallDataMgr::clean() {
 void HallDataMgr::cleanTree() {
     hallMainGame.clear();
     hallSubGame.clear();
+}
+
+void HallDataMgr::addMatchRoomDaemon(const std::shared_ptr<native::RoomInfo>& room,
+                                     const std::shared_ptr<native::GameTreeNode>& category) {
+    if (!room || room->GetScoreType() != native::ScoreType::MATCH) return;
+    const auto roomId = room->GetId();
+    if (matchRoomDaemonMap.count(roomId)) return;
+    if (!daemonFactory_) {
+        engine::Log::line("HallDataMgr: no match module wired; no daemon for match room " + std::to_string(roomId));
+        return;
+    }
+    auto daemon = daemonFactory_(room);
+    if (!daemon) return;
+    matchRoomDaemonList.push_back(daemon);
+    matchRoomDaemonMap[roomId] = daemon;
+    if (category) {
+        daemon->setMatchName(category->GetName());
+        daemon->setSort(category->GetSort());
+    } else {
+        daemon->setSort(-1);
+    }
 }
 
 void HallDataMgr::loadMatchRoomSigned() {

@@ -53,7 +53,7 @@ public:
         bool _isReConnect = false;
         bool _isRestartApp = false;
     };
-    using MatchDaemonFactory = std::function<std::shared_ptr<MatchDaemon>(const native::RoomInfo& room)>;
+    using MatchDaemonFactory = std::function<std::shared_ptr<MatchDaemon>(const std::shared_ptr<native::RoomInfo>& room)>;
 
     HallDataMgr();
 
@@ -108,6 +108,10 @@ public:
     // Empties the two game lists only.
     void cleanTree();
 
+    // Creates the daemon of a match room once per room id; with a category
+    // node the daemon takes its name and sort key, without one sort key -1.
+    void addMatchRoomDaemon(const std::shared_ptr<native::RoomInfo>& room,
+                            const std::shared_ptr<native::GameTreeNode>& category = nullptr);
     // Reconnects the daemons of the signed rooms, then empties matchRoomsSigned.
     void loadMatchRoomSigned();
     // Shows again the countdown bubble of every daemon that has one.

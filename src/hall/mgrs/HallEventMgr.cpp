@@ -5,8 +5,19 @@
 #include <cstdlib>
 
 #include "engine/Log.h"
+#include "hall/mgrs/HallEventAdapters.h"
 
 namespace hall {
+
+HallEventMgr::HallEventMgr() : adapters_(std::make_unique<HallEventAdapters>(*this)) {}
+
+HallEventMgr::~HallEventMgr() = default;
+
+void HallEventMgr::registPlazaHandler() { adapters_->registPlazaHandler(); }
+void HallEventMgr::removePlazaHandler() { adapters_->removePlazaHandler(); }
+void HallEventMgr::onClose() { adapters_->onClose(); }
+void HallEventMgr::onSwitchToHallScene() { adapters_->onSwitchToHallScene(); }
+void HallEventMgr::onSwitchToLoginScene() { adapters_->onSwitchToLoginScene(); }
 
 std::string HallEventMgr::Owner::className(const std::type_info& type) {
     int status = 0;

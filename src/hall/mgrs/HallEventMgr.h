@@ -17,6 +17,8 @@
 
 namespace hall {
 
+class HallEventAdapters;
+
 class HallEventMgr {
 public:
     using Handler = std::function<void(const HubArgs&)>;
@@ -58,6 +60,11 @@ public:
         std::string name_;
     };
 
+    HallEventMgr();
+    ~HallEventMgr();
+    HallEventMgr(const HallEventMgr&) = delete;
+    HallEventMgr& operator=(const HallEventMgr&) = delete;
+
     // Subscribes; an owner that already holds a handler for the id keeps its first one.
     void registerUiHandler(HallEventId eventId, const Owner& owner, Handler handler);
 
@@ -81,6 +88,20 @@ public:
     // True while the owner holds a live handler for the id.
     bool isRegistered(const Owner& owner, HallEventId eventId) const;
 
+    // --- listeners of the native lobby objects ---
+    // Registers every native adapter (once, by start-up).
+    void registPlazaHandler();
+    // Unregisters every adapter but the app delegate's close callback.
+    void removePlazaHandler();
+    // The close callback: unregisters and stops the system-message ticker.
+    void onClose();
+    // Rebuilds the hall after a game.
+    void onSwitchToHallScene();
+    // Back to the login scene in switch-account mode.
+    void onSwitchToLoginScene();
+    // Where start-up wires the audio manager, the client logic and the login handling.
+    HallEventAdapters& adapters() { return *adapters_; }
+
 private:
     struct Subscription {
         std::uint64_t serial = 0;
@@ -101,6 +122,7 @@ private:
 
     std::map<std::weak_ptr<const void>, OwnerEntry, std::owner_less<std::weak_ptr<const void>>> owners_;
     std::uint64_t nextSerial_ = 1;
+    std::unique_ptr<HallEventAdapters> adapters_;
 };
 
 }  // namespace hall
