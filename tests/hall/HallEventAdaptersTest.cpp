@@ -25,6 +25,7 @@
 #include "native/GameAppInfo.h"
 #include "native/GameAppRuntime.h"
 #include "native/GameBoxInfo.h"
+#include "native/MessageBoxLayer.h"
 #include "native/Myself.h"
 #include "native/NativeContext.h"
 #include "native/NativeControl.h"
@@ -36,6 +37,7 @@
 #include "native/RoomController.h"
 #include "native/ScoreType.h"
 #include "native/TimeRange.h"
+#include "native/WaitingLayer.h"
 
 using hall::HallEventAdapters;
 using hall::HallEventType;
@@ -90,17 +92,6 @@ struct FakeClientLogic : HallEventAdapters::ClientLogic {
     bool gameReady = true;
 };
 
-struct FakeDialogs : HallEventAdapters::Dialogs {
-    explicit FakeDialogs(CallLog& log) : log(log) {}
-    void showWaiting(bool on) override { log.calls.push_back(std::string("waiting ") + (on ? "on" : "off")); }
-    void showMessage(const std::string& text, int type, std::function<void(int)> onClosed) override {
-        log.calls.push_back("message " + std::to_string(type) + " " + text);
-        closeBox = std::move(onClosed);
-    }
-    CallLog& log;
-    std::function<void(int)> closeBox;
-};
-
 struct FakeDaemon : hall::HallDataMgr::MatchDaemon {
     FakeDaemon(std::int64_t id, CallLog& log) : id(id), log(log) {}
     std::int64_t roomId() const override { return id; }
@@ -136,8 +127,6 @@ protected:
         logic_ = std::make_shared<FakeClientLogic>(log_);
         hub().adapters().setAudio(audio_);
         hub().adapters().setClientLogic(logic_);
-        dialogs_ = std::make_shared<FakeDialogs>(log_);
-        hub().adapters().setDialogs(dialogs_);
         hub().registPlazaHandler();
         listener_ = std::make_shared<int>(0);
         registerScreens();
@@ -198,6 +187,13 @@ protected:
         for (const auto& o : opened_) paths.push_back(o.path);
         return paths;
     }
+    // The message box now on the running scene, if any.
+    std::shared_ptr<native::MessageBoxLayer> messageBox() {
+        for (const auto& child : running()->getChildren()) {
+            if (auto box = std::dynamic_pointer_cast<native::MessageBoxLayer>(child)) return box;
+        }
+        return nullptr;
+    }
     std::shared_ptr<engine::Scene> running() {
         engine::Director::getInstance()->applyPendingSceneChanges();
         return engine::Director::getInstance()->getRunningScene();
@@ -226,7 +222,6 @@ protected:
     CallLog log_;
     std::shared_ptr<FakeAudio> audio_;
     std::shared_ptr<FakeClientLogic> logic_;
-    std::shared_ptr<FakeDialogs> dialogs_;
     std::shared_ptr<int> listener_;
     std::vector<Heard> heard_;
     std::vector<Opened> opened_;
@@ -362,31 +357,37 @@ TEST_F(HallEventAdaptersTest, AWrongBankPasswordIsForgottenAndTheBankLoginReopen
     listen({HallEventType::EVENT_LOGIN_BANK});
     native::theMyself->SetId(10001);
     native::theMyself->SetBankPasswd("remembered");
+    native::WaitingLayer::show(true);
     native::theNativeControl->clearCalls();
     fireSession(Session::EVENT_LOGIN_BANK, {native::UserDefine::LOGIN_BANK_ERR_PASSWORD_WRONG, 0});
 
+    EXPECT_FALSE(native::WaitingLayer::isShowing());
     EXPECT_EQ(native::theMyself->GetBankPasswd(), "");
     EXPECT_EQ(native::theNativeControl->callCount("PlazaController::saveAccount"), 1u);
-    ASSERT_EQ(log_.calls.size(), 2u);
-    EXPECT_EQ(log_.calls[0], "waiting off");
-    EXPECT_EQ(log_.calls[1], std::string("message ") + std::to_string(native::MSGBOX_TYPE_OK) + " " + hall::ClientString::STRING_BANK_PWD_ERROR);
+    auto box = messageBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getText(), hall::ClientString::STRING_BANK_PWD_ERROR);
+    EXPECT_EQ(box->getStyle() & 15, native::MSGBOX_TYPE_OK);
     EXPECT_EQ(heard_.size(), 1u) << "raised at once, before the box is closed";
     EXPECT_TRUE(opened_.empty());
 
-    dialogs_->closeBox(native::MSGBOX_RESULT_OK);
+    box->close(native::MSGBOX_RESULT_OK);
     EXPECT_EQ(openedPaths(), std::vector<std::string>{HallEventAdapters::kBankLoginLayer});
 }
 
 TEST_F(HallEventAdaptersTest, TheGoToRechargeQuestionOpensTheDiamondPageOnlyOnOk) {
     native::theRoomController->fireEvent(RoomEvents::EVENT_ADD_RECHARGE_MESSAGE_LAYER);
-    ASSERT_TRUE(dialogs_->closeBox);
-    EXPECT_EQ(log_.calls.back(),
-              std::string("message ") + std::to_string(native::MSGBOX_TYPE_OK_CANCEL) + " " + hall::ClientString::STRING_GOTO_RECHARGE);
-    dialogs_->closeBox(native::MSGBOX_RESULT_CANCEL);
+    auto box = messageBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getText(), hall::ClientString::STRING_GOTO_RECHARGE);
+    EXPECT_EQ(box->getStyle() & 15, native::MSGBOX_TYPE_OK_CANCEL);
+    box->close(native::MSGBOX_RESULT_CANCEL);
     EXPECT_TRUE(opened_.empty());
 
     native::theRoomController->fireEvent(RoomEvents::EVENT_ADD_RECHARGE_MESSAGE_LAYER);
-    dialogs_->closeBox(native::MSGBOX_RESULT_OK);
+    box = messageBox();
+    ASSERT_NE(box, nullptr);
+    box->close(native::MSGBOX_RESULT_OK);
     ASSERT_EQ(openedPaths(), std::vector<std::string>{HallEventAdapters::kRechargeLayer});
     EXPECT_EQ(opened_[0].args[0].toString(), "showWithDiamond");
 
@@ -398,10 +399,11 @@ TEST_F(HallEventAdaptersTest, TheGoToRechargeQuestionOpensTheDiamondPageOnlyOnOk
 
 TEST_F(HallEventAdaptersTest, AMessageBoxClosedAfterTheHubIsGoneOpensNothing) {
     native::theRoomController->fireEvent(RoomEvents::EVENT_ADD_RECHARGE_MESSAGE_LAYER);
-    auto close = dialogs_->closeBox;
+    auto box = messageBox();
+    ASSERT_NE(box, nullptr);
     hall::resetHallGlobals();
     registerScreens();
-    close(native::MSGBOX_RESULT_OK);
+    box->close(native::MSGBOX_RESULT_OK);
     EXPECT_TRUE(opened_.empty());
 }
 

@@ -17,6 +17,7 @@
 #include "native/GameAppInfo.h"
 #include "native/GameAppRuntime.h"
 #include "native/GameBoxInfo.h"
+#include "native/MessageBoxLayer.h"
 #include "native/Myself.h"
 #include "native/NativeDefine.h"
 #include "native/NativeGlobals.h"
@@ -25,6 +26,7 @@
 #include "native/PlazaSession.h"
 #include "native/RoomController.h"
 #include "native/TimeRange.h"
+#include "native/WaitingLayer.h"
 
 namespace hall {
 
@@ -270,7 +272,7 @@ void HallEventAdapters::onReceiveGameTreeBefore() {
 }
 
 void HallEventAdapters::onLoginBank(std::int64_t code, std::int64_t balance) {
-    if (dialogs_) dialogs_->showWaiting(false);
+    native::WaitingLayer::show(false);
     if (auto* data = store()) data->BankWealth = balance;
     if (code == native::UserDefine::LOGIN_BANK_ERR_SUCCESS) {
         openOnRunningScene(kBankLayer, HubArgs{balance});
@@ -278,15 +280,10 @@ void HallEventAdapters::onLoginBank(std::int64_t code, std::int64_t balance) {
         // Forget the wrong password at once, so the next bank login asks again.
         if (native::theMyself) native::theMyself->SetBankPasswd("");
         if (native::thePlazaController) native::thePlazaController->saveAccount();
-        if (dialogs_) {
-            std::weak_ptr<bool> alive = alive_;
-            dialogs_->showMessage(ClientString::STRING_BANK_PWD_ERROR, native::MSGBOX_TYPE_OK, [this, alive](int) {
-                if (alive.lock()) openOnRunningScene(kBankLoginLayer);
-            });
-        } else {
-            engine::Log::line(std::string("HallEventAdapters: ") + ClientString::STRING_BANK_PWD_ERROR);
-            openOnRunningScene(kBankLoginLayer);
-        }
+        std::weak_ptr<bool> alive = alive_;
+        native::MessageBoxLayer::show(ClientString::STRING_BANK_PWD_ERROR, native::MSGBOX_TYPE_OK, [this, alive](native::MessageBoxLayer*) {
+            if (alive.lock()) openOnRunningScene(kBankLoginLayer);
+        });
     }
     hub_.sendUiHandler(Id::EVENT_LOGIN_BANK, code, balance);
 }
@@ -421,14 +418,13 @@ void HallEventAdapters::onShowToastLayer(const std::string& text, double seconds
 }
 
 void HallEventAdapters::onAddRechargeMessageLayer() {
-    if (!dialogs_) {
-        engine::Log::line("HallEventAdapters: no message box wired; the go-to-recharge question is not asked");
-        return;
-    }
     std::weak_ptr<bool> alive = alive_;
-    dialogs_->showMessage(ClientString::STRING_GOTO_RECHARGE, native::MSGBOX_TYPE_OK_CANCEL, [this, alive](int result) {
-        if (alive.lock() && result == native::MSGBOX_RESULT_OK) onAddRechargeLayer("showWithDiamond");
-    });
+    native::MessageBoxLayer::show(ClientString::STRING_GOTO_RECHARGE, native::MSGBOX_TYPE_OK_CANCEL,
+                                  [this, alive](native::MessageBoxLayer* box) {
+                                      if (alive.lock() && box && box->getResult() == native::MSGBOX_RESULT_OK) {
+                                          onAddRechargeLayer("showWithDiamond");
+                                      }
+                                  });
 }
 
 void HallEventAdapters::onExitApp() {

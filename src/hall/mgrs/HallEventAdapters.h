@@ -53,17 +53,6 @@ public:
         virtual bool checkUpdateGame(int gameId) = 0;
     };
 
-    // What the adapters use of the native core's modal dialogs.
-    class Dialogs {
-    public:
-        virtual ~Dialogs() = default;
-        // The app-wide busy overlay on or off.
-        virtual void showWaiting(bool on) = 0;
-        // A modal message box (native MSGBOX_TYPE_*); onClosed gets its
-        // result (native MSGBOX_RESULT_*).
-        virtual void showMessage(const std::string& text, int type, std::function<void(int result)> onClosed) = 0;
-    };
-
     // Module paths of the screens the adapters open.
     static constexpr const char* kHallScene = "hall.uibehave_3.ui.HallScene";
     static constexpr const char* kGameBoxHallScene = "hall.uibehave_3.ui.GameBoxHallScene";
@@ -86,7 +75,6 @@ public:
 
     void setAudio(std::shared_ptr<Audio> audio) { audio_ = std::move(audio); }
     void setClientLogic(std::shared_ptr<ClientLogic> logic) { clientLogic_ = std::move(logic); }
-    void setDialogs(std::shared_ptr<Dialogs> dialogs) { dialogs_ = std::move(dialogs); }
     // The login handling; without one the login event is only republished.
     void setLoginSuccessHandler(std::function<void()> handler) { loginSuccess_ = std::move(handler); }
 
@@ -134,7 +122,6 @@ private:
     HallEventMgr& hub_;
     std::shared_ptr<Audio> audio_;
     std::shared_ptr<ClientLogic> clientLogic_;
-    std::shared_ptr<Dialogs> dialogs_;
     std::function<void()> loginSuccess_;
     bool registered_ = false;
     // Cleared on destruction: callbacks posted by native dialogs skip a gone hub.
