@@ -12,6 +12,14 @@
 #include "hall/TazuApiTestSupport.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
+#include "native/AppDelegateBase.h"
+#include "native/ConfigMgr.h"
+#include "native/GameAppInfo.h"
+#include "native/MD5String.h"
+#include "native/Myself.h"
+#include "native/NativeContext.h"
+#include "native/NativeGlobals.h"
+#include "native/PlazaController.h"
 
 namespace {
 
@@ -647,23 +655,40 @@ TEST_F(TazuApiRequestTest, AnswerAfterTheRequestsAreGoneReachesNobody) {
     EXPECT_EQ(events.size(), 1u);  // the survivor's answer only
 }
 
-TEST_F(TazuApiRequestTest, AppSourcesReadTheHallConfiguration) {
+// The sources of the running app: the native core's configuration, user
+// record, app delegate and plaza, and the hall configuration.
+TEST_F(TazuApiRequestTest, AppSourcesReadTheNativeCoreAndTheHallConfiguration) {
+    native::NativeContext core;
     hall::createConfigMgr();
-    auto s = TazuApiRequest::appSources();
-    const std::string base = server.base();
-    s.url = [base](int) { return base; };
-    makeApi(s);
+    native::theConfigMgr->SetUrl(native::CONFIG_URL_API_DOMAIN, server.base());
+    native::theConfigMgr->SetUrl(native::CONFIG_URL_AUTOUPDATE_CHECK, server.url("/update?v=$appversion$&a=$app$"));
+    native::theMyself->SetId(77);
+    native::theMyself->SetSessionKey("sk/1");
+    makeApi(TazuApiRequest::appSources());
+    native::theConfigMgr->SetUrl(native::CONFIG_URL_API_DOMAIN, "http://127.0.0.1:1");  // read once: ignored
+
     server.answer("GET", "/v2/Game/ReliefWealth", {200, "{}"});
     api->requestSignInInfo();
     api->requestGetReliefWealthInfo();
-    waitForEvents(2);
+    api->requestCheckAppUpdate();
+    waitForEvents(3);
     std::set<std::string> seen;
     for (const auto& hit : server.hits()) seen.insert(hit.path + "?" + hit.query);
-    const std::string sign = TazuApiRequest::signKey("", hall::ConfigMgr::kDefaultReliefWealthSalt);
-    const std::string device = TazuApiRequest::encodeUrl(engine::Platform::instance().getDeviceId());
-    EXPECT_TRUE(seen.count("/v2/SignIn/ClassId/1/UserId/0?SessionKey=&AppId=0")) << *seen.begin();
-    EXPECT_TRUE(seen.count("/v2/Game/ReliefWealth?AppId=0&GameId=0&Uid=0&Key=&Channel=release&SignKey=" + sign +
-                           "&ClientKey=" + device));
+
+    const std::string appId = std::to_string(native::theConfigMgr->GetAppId());
+    const std::string gameId = std::to_string(native::theConfigMgr->GetGameId());
+    const std::string sign = native::MD5String(std::string("sk/1") + hall::ConfigMgr::kDefaultReliefWealthSalt);
+    const std::string device = TazuApiRequest::encodeUrl(native::theAppDelegateBase->getDeviceId());
+    const std::string version = native::theAppDelegateBase->getVersion() + "-" +
+                                native::thePlazaController->getPlazaAppInfo()->GetAppVersion();
+    const std::set<std::string> expected = {
+        "/v2/SignIn/ClassId/1/UserId/77?SessionKey=sk%2F1&AppId=" + appId,
+        "/v2/Game/ReliefWealth?AppId=" + appId + "&GameId=" + gameId + "&Uid=77&Key=sk%2F1&Channel=release&SignKey=" +
+            sign + "&ClientKey=" + device,
+        "/update?v=" + TazuApiRequest::encodeUrl(version) + "&a=" +
+            TazuApiRequest::encodeUrl(native::theConfigMgr->GetAppName()),
+    };
+    EXPECT_EQ(seen, expected);
 }
 
 TEST(TazuApiRequestText, EncodingSigningAndGlobalSet) {

@@ -1,7 +1,5 @@
 #include "hall/core/TazuApiRequest.h"
 
-#include <openssl/evp.h>
-
 #include <cctype>
 #include <cstdlib>
 #include <random>
@@ -14,6 +12,13 @@
 #include "hall/config/ConfigMgr.h"
 #include "hall/core/TazuApiRequestStore.h"
 #include "hall/mgrs/HallEventMgr.h"
+#include "native/AppDelegateBase.h"
+#include "native/ConfigMgr.h"
+#include "native/GameAppInfo.h"
+#include "native/MD5String.h"
+#include "native/Myself.h"
+#include "native/NativeGlobals.h"
+#include "native/PlazaController.h"
 
 namespace hall {
 
@@ -96,17 +101,7 @@ std::string TazuApiRequest::encodeUrl(std::string_view text) {
 }
 
 std::string TazuApiRequest::signKey(const std::string& sessionKey, const std::string& salt) {
-    const std::string text = sessionKey + salt;
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr);
-    static const char* hex = "0123456789abcdef";
-    std::string out;
-    for (unsigned int i = 0; i < length; ++i) {
-        out.push_back(hex[digest[i] >> 4]);
-        out.push_back(hex[digest[i] & 15]);
-    }
-    return out;
+    return native::MD5String(sessionKey + salt);
 }
 
 int TazuApiRequest::osType() {
@@ -701,15 +696,30 @@ std::unique_ptr<TazuApiRequest> ownedTazuApiRequest;
 TazuApiRequest* theTazuApiRequest = nullptr;
 
 TazuApiRequest::Sources TazuApiRequest::appSources() {
+    using native::theAppDelegateBase;
+    using native::theMyself;
+    using native::thePlazaController;
     Sources s;
-    s.deviceId = [] { return engine::Platform::instance().getDeviceId(); };
-    s.appVersion = [] { return engine::Platform::instance().getAppVersion(); };
-    s.gameId = [] {
-        const auto* config = theConfigMgr;
-        return config && config->sources().gameId ? config->sources().gameId() : 0;
+    s.url = [](int slot) { return native::theConfigMgr ? native::theConfigMgr->GetUrl(slot, true) : std::string(); };
+    s.appId = [] { return native::theConfigMgr ? static_cast<int>(native::theConfigMgr->GetAppId()) : 0; };
+    s.gameId = [] { return native::theConfigMgr ? static_cast<int>(native::theConfigMgr->GetGameId()) : 0; };
+    s.userId = [] { return theMyself ? theMyself->GetId() : std::int64_t{0}; };
+    s.sessionKey = [] { return theMyself ? theMyself->GetSessionKey() : std::string(); };
+    s.appName = [] { return native::theConfigMgr ? native::theConfigMgr->GetAppName() : std::string(); };
+    s.deviceId = [] {
+        return theAppDelegateBase ? theAppDelegateBase->getDeviceId() : engine::Platform::instance().getDeviceId();
     };
+    s.appVersion = [] {
+        return theAppDelegateBase ? theAppDelegateBase->getVersion() : engine::Platform::instance().getAppVersion();
+    };
+    s.resVersion = [] {
+        auto info = thePlazaController ? thePlazaController->getPlazaAppInfo() : nullptr;
+        return info ? info->GetAppVersion() : std::string();
+    };
+    // The phone bridge's channel reaches the requests through the hall
+    // configuration's channel source, which start-up wires.
     s.channel = [] {
-        const auto* config = theConfigMgr;
+        const ConfigMgr* config = theConfigMgr;
         return config && config->sources().appChannel ? config->sources().appChannel() : std::string("release");
     };
     s.signInClassId = []() -> std::int64_t {
