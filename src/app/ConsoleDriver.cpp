@@ -1,6 +1,7 @@
 #include "app/ConsoleDriver.h"
 
 #include "engine/Director.h"
+#include "engine/EditBox.h"
 #include "engine/Event.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Node.h"
@@ -52,7 +53,7 @@ void describe(engine::Node& node, int depth, std::ostream& out) {
     for (const auto& child : node.getChildren()) describe(*child, depth, out);
 }
 
-// The rest of the line after the first `count` words, leading blanks dropped.
+// The rest of the line after the first `count` words, outer blanks dropped.
 std::string restAfterWords(const std::string& line, int count) {
     std::size_t pos = 0;
     for (int i = 0; i < count; ++i) {
@@ -62,7 +63,8 @@ std::string restAfterWords(const std::string& line, int count) {
         if (pos == std::string::npos) return {};
     }
     pos = line.find_first_not_of(" \t", pos);
-    return pos == std::string::npos ? std::string{} : line.substr(pos);
+    if (pos == std::string::npos) return {};
+    return line.substr(pos, line.find_last_not_of(" \t") + 1 - pos);
 }
 
 }  // namespace
@@ -179,10 +181,14 @@ bool ConsoleDriver::drag(const std::string& target, float dx, float dy) {
     return true;
 }
 
-bool ConsoleDriver::typeInto(const std::string& target, const std::string& /*text*/) {
+bool ConsoleDriver::typeInto(const std::string& target, const std::string& text) {
     auto node = findVisible(target);
     if (!node) return fail("no visible widget \"" + target + "\"");
-    return fail("\"" + target + "\" is not an edit box");
+    auto box = std::dynamic_pointer_cast<engine::EditBox>(node);
+    if (!box) return fail("\"" + target + "\" is not an edit box");
+    if (!box->type(text)) return fail("\"" + target + "\" takes no input");
+    engine::Director::getInstance()->step(0);
+    return true;
 }
 
 bool ConsoleDriver::back() {

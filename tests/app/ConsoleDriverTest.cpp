@@ -4,6 +4,7 @@
 #include "app/ConsoleDriver.h"
 
 #include "engine/Director.h"
+#include "engine/EditBox.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListener.h"
 #include "engine/Node.h"
@@ -112,6 +113,20 @@ TEST_F(ConsoleDriverTest, WaitRunsTheClockUntilTheTextShowsOrTheLimit) {
     ASSERT_TRUE(driver.runLine("wait Ready 5"));
     EXPECT_NEAR(engine::Director::getInstance()->getTotalTime(), 2.0, 1.0 / 30);
     EXPECT_FALSE(driver.runLine("wait Never 1"));
+}
+
+TEST_F(ConsoleDriverTest, TypeFillsAnEditBoxWithTheRestOfTheLine) {
+    auto box = engine::EditBox::create({200, 40});
+    box->setName("account");
+    box->setMaxLength(10);
+    scene->addChild(box);
+    addLabel(*scene, "title", "Login", {0, 0});
+
+    ASSERT_TRUE(driver.runLine("type account  guest 01  "));
+    EXPECT_EQ(box->getText(), "guest 01");
+    ASSERT_TRUE(driver.runLine("type account 123456789012"));
+    EXPECT_EQ(box->getText(), "1234567890");
+    EXPECT_FALSE(driver.runLine("type title hello"));
 }
 
 TEST_F(ConsoleDriverTest, QuitEndsTheRunEarly) {
