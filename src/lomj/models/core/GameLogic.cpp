@@ -5,6 +5,7 @@
 #include "lomj/models/core/HandSearch.h"
 #include "lomj/models/core/ReadyHandFinder.h"
 #include "lomj/models/core/SpecialHands.h"
+#include "lomj/models/core/SuitNeedTable.h"
 
 namespace lomj {
 
@@ -22,7 +23,10 @@ GameLogic*& instanceSlot() {
 
 GameLogic& GameLogic::getInstance() {
     GameLogic*& slot = instanceSlot();
-    if (!slot) slot = new GameLogic();
+    if (!slot) {
+        slot = new GameLogic();
+        SuitNeedTable::get();  // built now, at the game's start, not on the first turn
+    }
     return *slot;
 }
 
@@ -189,6 +193,7 @@ namespace {
 // Each wild entry (0) of a raw arrangement becomes one of the list's own wild
 // tiles, taken code by code in the order of the wild list.
 void fillWilds(const GameLogic& logic, const CardList& tiles, CardList& out) {
+    if (std::find(out.begin(), out.end(), 0) == out.end()) return;
     std::size_t slot = 0;
     for (std::uint8_t wildCode : logic.GetBaiDaCardList()) {
         for (int n = GameLogic::FindCardCount(tiles, wildCode); n > 0; --n) {

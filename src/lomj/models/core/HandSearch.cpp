@@ -1,5 +1,7 @@
 #include "lomj/models/core/HandSearch.h"
 
+#include <algorithm>
+
 #include "lomj/models/core/SuitNeedTable.h"
 
 namespace lomj {
@@ -13,29 +15,22 @@ constexpr std::uint8_t kHonourLike[] = {0x41, 0x42, 0x43, 0x44, 0x45, 0x46, 0x47
 
 }  // namespace
 
-void HandSearch::State::add(std::uint8_t code) {
-    ++cnt[code];
-    ++real;
-    if (suited(code)) {
-        keys[suitOf(code)] += SuitNeedTable::weight(code & 15);
-        if (cnt[code] > SuitNeedTable::kMaxCount) tabled = false;
-    } else {
-        ++honourLike;
-    }
-}
+void HandSearch::State::add(std::uint8_t code) { put(code, 1); }
 
-void HandSearch::State::take(std::uint8_t code, int n) {
-    cnt[code] = static_cast<std::uint8_t>(cnt[code] - n);
-    real -= n;
-    if (suited(code)) keys[suitOf(code)] -= n * SuitNeedTable::weight(code & 15);
-    else honourLike -= n;
-}
+void HandSearch::State::take(std::uint8_t code, int n) { put(code, -n); }
 
 void HandSearch::State::put(std::uint8_t code, int n) {
     cnt[code] = static_cast<std::uint8_t>(cnt[code] + n);
     real += n;
-    if (suited(code)) keys[suitOf(code)] += n * SuitNeedTable::weight(code & 15);
-    else honourLike += n;
+    if (suited(code)) {
+        const int suit = suitOf(code);
+        keys[suit] += n * SuitNeedTable::weight(code & 15);
+        dirty |= static_cast<std::uint8_t>(1u << suit);
+        if (cnt[code] > SuitNeedTable::kMaxCount) tabled = false;
+    } else {
+        honourLike += n;
+        dirty |= 8u;
+    }
 }
 
 bool HandSearch::build(const CardList& list, const GameLogic& logic, int extraWild, State& state) {
@@ -56,24 +51,31 @@ bool HandSearch::build(const CardList& list, const GameLogic& logic, int extraWi
 
 bool HandSearch::feasible(const State& s) {
     static const SuitNeedTable& table = SuitNeedTable::get();
-    int need = 0;
-    int bestDelta = 2;  // a pair of wild tiles
-    for (int k : s.keys) {
-        const int sets = table.sets(k);
-        need += sets;
-        const int delta = table.withPair(k) - sets;
-        if (delta < bestDelta) bestDelta = delta;
+    if (s.dirty) {
+        for (int suit = 0; suit < 3; ++suit) {
+            if (!(s.dirty >> suit & 1)) continue;
+            const int sets = table.sets(s.keys[suit]);
+            s.groupSets[suit] = static_cast<std::int8_t>(sets);
+            s.groupPair[suit] = static_cast<std::int8_t>(table.withPair(s.keys[suit]) - sets);
+        }
+        if (s.dirty & 8u) {
+            int sets = 0, bestDelta = 2;  // 2: a pair of wild tiles
+            for (std::uint8_t code : kHonourLike) {
+                if (s.honourLike == 0) break;
+                const int c = s.cnt[code];
+                if (!c) continue;
+                const int cs = SuitNeedTable::honourSets(c);
+                sets += cs;
+                bestDelta = std::min(bestDelta, SuitNeedTable::honourWithPair(c) - cs);
+            }
+            s.groupSets[3] = static_cast<std::int8_t>(std::min(sets, 127));
+            s.groupPair[3] = static_cast<std::int8_t>(bestDelta);
+        }
+        s.dirty = 0;
     }
-    for (std::uint8_t code : kHonourLike) {
-        if (s.honourLike == 0) break;
-        const int c = s.cnt[code];
-        if (!c) continue;
-        const int sets = SuitNeedTable::honourSets(c);
-        need += sets;
-        const int delta = SuitNeedTable::honourWithPair(c) - sets;
-        if (delta < bestDelta) bestDelta = delta;
-    }
-    if (!s.pairPlaced) need += bestDelta;
+    int need = s.groupSets[0] + s.groupSets[1] + s.groupSets[2] + s.groupSets[3];
+    if (!s.pairPlaced)
+        need += std::min(std::min(s.groupPair[0], s.groupPair[1]), std::min(s.groupPair[2], s.groupPair[3]));
     return need <= s.wild && (s.wild - need) % 3 == 0;
 }
 

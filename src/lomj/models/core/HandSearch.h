@@ -30,6 +30,12 @@ public:
         int honourLike = 0;  // honours and probe tiles among the real ones
         bool tabled = true;  // every suited count fits the table
         bool pairPlaced = false;
+        // Wild tiles each group (three suits, the honour-like tiles) needs
+        // for sets only, and the extra it needs to hold the pair as well;
+        // recomputed for the groups a change has touched.
+        mutable std::array<std::int8_t, 4> groupSets{};
+        mutable std::array<std::int8_t, 4> groupPair{};
+        mutable std::uint8_t dirty = 0xF;
         std::array<std::uint8_t, 2> head{};
         std::array<std::uint8_t, kMaxTiles + 2> sets{};
         int setLen = 0;

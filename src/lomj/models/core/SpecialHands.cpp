@@ -28,13 +28,13 @@ bool SpecialHands::isOrphan(std::uint8_t code) {
 
 bool SpecialHands::sevenPairs(const HandSearch::State& s) {
     if (s.real + s.wild != static_cast<int>(kSpecialLength)) return false;
-    int odd = 0;
-    for (std::uint8_t c : s.cnt) odd += c & 1;
+    int odd = s.cnt[GameLogic::PROBE_CARD] & 1;
+    for (int code = 0x11; code <= 0x47; ++code) odd += s.cnt[code] & 1;
     return s.wild >= odd;
 }
 
 bool SpecialHands::thirteenOrphans(const HandSearch::State& s) {
-    if (s.wild != 0 || s.real != static_cast<int>(kSpecialLength)) return false;
+    if (s.wild != 0 || s.real != static_cast<int>(kSpecialLength) || s.honourLike < 7) return false;
     int orphanTiles = 0;
     for (std::uint8_t o : kOrphans) {
         if (s.cnt[o] == 0) return false;
@@ -73,13 +73,14 @@ bool SpecialHands::knittedShape(const HandSearch::State& s, bool exactStep, int&
 }
 
 bool SpecialHands::sevenHonours(const HandSearch::State& s) {
-    if (s.wild != 0 || s.real != static_cast<int>(kSpecialLength)) return false;
+    if (s.wild != 0 || s.real != static_cast<int>(kSpecialLength) || s.honourLike != 7) return false;
     int honours = 0, suitedTiles = 0;
     return knittedShape(s, false, honours, suitedTiles) && honours == 7 && suitedTiles == 7;
 }
 
 bool SpecialHands::thirteenKnitted(const HandSearch::State& s) {
-    if (s.wild != 0 || s.real != static_cast<int>(kSpecialLength)) return false;
+    // At most nine suited tiles knit, so five honours at least.
+    if (s.wild != 0 || s.real != static_cast<int>(kSpecialLength) || s.honourLike < 5) return false;
     int honours = 0, suitedTiles = 0;
     return knittedShape(s, true, honours, suitedTiles);
 }
