@@ -40,12 +40,27 @@ constexpr int kHands = 1000000;
 constexpr int kFinderHands = 4000;
 #endif
 
+// A small, fast seeded generator (splitmix64); the standard engines cost
+// more than the hands they deal.
+struct SplitMix {
+    using result_type = std::uint64_t;
+    std::uint64_t state;
+    static constexpr result_type min() { return 0; }
+    static constexpr result_type max() { return ~result_type{0}; }
+    result_type operator()() {
+        std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+};
+
 // Deals seeded hands with a given number of wild tiles from a 136-tile set:
 // half of them at random, half built as a winning hand (pair and sets) that
 // is then given its wild tiles and often spoiled by one changed tile.
 class HandMaker {
 public:
-    explicit HandMaker(std::uint64_t seed) : m_rng(seed) {}
+    explicit HandMaker(std::uint64_t seed) : m_rng{seed} {}
 
     void deal(int wilds, GameLogic& logic, CardList& hand, bool probe = true) {
         const bool zi = pick(5) != 0;
@@ -163,7 +178,7 @@ private:
         hand.resize(static_cast<std::size_t>(length));
     }
 
-    std::mt19937_64 m_rng;
+    SplitMix m_rng;
     std::array<std::uint8_t, 96> m_left{};
     int m_inPlay = 34;
 };
