@@ -16,6 +16,7 @@
 #include "native/RoomController.h"
 #include "native/RoomSession.h"
 #include "native/ScoreType.h"
+#include "native/SessionMgr.h"
 #include "native/TimeRange.h"
 
 #include <algorithm>
@@ -99,6 +100,9 @@ void LocalWorld::Load() {
     world["mall"] = items.is_object() && items.contains("mall") ? items["mall"] : json::array();
     world["systemMessages"] = readWorldFile("system_messages.json");
     LoadFromJson(world);
+    // The server side remembers its accounts across app runs.
+    persistent_ = true;
+    loadState();
 }
 
 void LocalWorld::LoadFromJson(const json& world) {
@@ -111,39 +115,11 @@ void LocalWorld::LoadFromJson(const json& world) {
     newAccountBankPassword_ = get<std::string>(data_, "newAccountBankPassword", "");
     if (const auto& list = data_.value("accounts", json()); list.is_array()) {
         for (const auto& a : list) {
-            Account acc;
-            acc.userId = get<std::int64_t>(a, "userId", 0);
+            Account acc = accountFromJson(a);
             if (acc.userId <= 0) {
                 engine::Log::line("LocalWorld: account without a user id skipped");
                 continue;
             }
-            acc.userName = get<std::string>(a, "userName", "");
-            acc.passwdDigest = get<std::string>(a, "passwdDigest", "");
-            acc.nickname = get<std::string>(a, "nickname", acc.userName);
-            acc.userType = get<int>(a, "userType", UserDefine::UT_NORMAL);
-            acc.gender = get<int>(a, "gender", 0);
-            acc.faceId = get<int>(a, "faceId", 0);
-            acc.customFace = get<std::string>(a, "customFace", "");
-            acc.wealth = get<std::int64_t>(a, "wealth", 0);
-            acc.bank = get<std::int64_t>(a, "bank", 0);
-            acc.gold = get<std::int64_t>(a, "gold", 0);
-            acc.diamond = get<std::int64_t>(a, "diamond", 0);
-            acc.awardTicket = get<std::int64_t>(a, "awardTicket", 0);
-            acc.activeScore = get<std::int64_t>(a, "activeScore", 0);
-            acc.weeklyActiveScore = get<std::int64_t>(a, "weeklyActiveScore", 0);
-            acc.bankPasswdDigest = get<std::string>(a, "bankPasswdDigest", "");
-            acc.guestSerial = get<std::string>(a, "guestSerial", "");
-            acc.mobile = get<std::string>(a, "mobile", "");
-            acc.mobileToken = get<std::string>(a, "mobileToken", "");
-            acc.thirdPlatformId = get<std::string>(a, "thirdPlatformId", "");
-            acc.thirdToken = get<std::string>(a, "thirdToken", "");
-            acc.bindMobile = get<bool>(a, "bindMobile", !acc.mobile.empty());
-            acc.locked = get<bool>(a, "locked", false);
-            acc.freeRename = get<bool>(a, "freeRename", true);
-            acc.guardianType = get<int>(a, "guardianType", UserDefine::GUARDIAN_TYPE_ADULT);
-            if (auto it = a.find("items"); it != a.end() && it->is_object())
-                for (const auto& [k, v] : it->items())
-                    if (v.is_number_integer()) acc.items[std::atoi(k.c_str())] = v.get<std::int64_t>();
             accounts_[acc.userId] = acc;
         }
     }
@@ -178,6 +154,88 @@ void LocalWorld::LoadFromJson(const json& world) {
 }
 
 // --- helpers -------------------------------------------------------------
+
+LocalWorld::Account LocalWorld::accountFromJson(const json& a) {
+    Account acc;
+    acc.userId = get<std::int64_t>(a, "userId", 0);
+    acc.userName = get<std::string>(a, "userName", "");
+    acc.passwdDigest = get<std::string>(a, "passwdDigest", "");
+    acc.nickname = get<std::string>(a, "nickname", acc.userName);
+    acc.userType = get<int>(a, "userType", UserDefine::UT_NORMAL);
+    acc.gender = get<int>(a, "gender", 0);
+    acc.faceId = get<int>(a, "faceId", 0);
+    acc.customFace = get<std::string>(a, "customFace", "");
+    acc.wealth = get<std::int64_t>(a, "wealth", 0);
+    acc.bank = get<std::int64_t>(a, "bank", 0);
+    acc.gold = get<std::int64_t>(a, "gold", 0);
+    acc.diamond = get<std::int64_t>(a, "diamond", 0);
+    acc.awardTicket = get<std::int64_t>(a, "awardTicket", 0);
+    acc.activeScore = get<std::int64_t>(a, "activeScore", 0);
+    acc.weeklyActiveScore = get<std::int64_t>(a, "weeklyActiveScore", 0);
+    acc.bankPasswdDigest = get<std::string>(a, "bankPasswdDigest", "");
+    acc.guestSerial = get<std::string>(a, "guestSerial", "");
+    acc.mobile = get<std::string>(a, "mobile", "");
+    acc.mobileToken = get<std::string>(a, "mobileToken", "");
+    acc.thirdPlatformId = get<std::string>(a, "thirdPlatformId", "");
+    acc.thirdToken = get<std::string>(a, "thirdToken", "");
+    acc.bindMobile = get<bool>(a, "bindMobile", !acc.mobile.empty());
+    acc.locked = get<bool>(a, "locked", false);
+    acc.freeRename = get<bool>(a, "freeRename", true);
+    acc.guardianType = get<int>(a, "guardianType", UserDefine::GUARDIAN_TYPE_ADULT);
+    acc.logins = get<int>(a, "logins", 0);
+    if (auto it = a.find("items"); a.is_object() && it != a.end() && it->is_object())
+        for (const auto& [k, v] : it->items())
+            if (v.is_number_integer()) acc.items[std::atoi(k.c_str())] = v.get<std::int64_t>();
+    if (auto it = a.find("signedMatchRooms"); a.is_object() && it != a.end() && it->is_array())
+        for (const auto& r : *it)
+            if (r.is_number_integer()) acc.signedMatchRooms.insert(r.get<std::int64_t>());
+    return acc;
+}
+
+json LocalWorld::accountToJson(const Account& acc) {
+    json items = json::object();
+    for (const auto& [id, count] : acc.items) items[std::to_string(id)] = count;
+    return {{"userId", acc.userId}, {"userName", acc.userName}, {"passwdDigest", acc.passwdDigest},
+            {"nickname", acc.nickname}, {"userType", acc.userType}, {"gender", acc.gender},
+            {"faceId", acc.faceId}, {"customFace", acc.customFace}, {"wealth", acc.wealth}, {"bank", acc.bank},
+            {"gold", acc.gold}, {"diamond", acc.diamond}, {"awardTicket", acc.awardTicket},
+            {"activeScore", acc.activeScore}, {"weeklyActiveScore", acc.weeklyActiveScore},
+            {"bankPasswdDigest", acc.bankPasswdDigest}, {"guestSerial", acc.guestSerial}, {"mobile", acc.mobile},
+            {"mobileToken", acc.mobileToken}, {"thirdPlatformId", acc.thirdPlatformId},
+            {"thirdToken", acc.thirdToken}, {"bindMobile", acc.bindMobile}, {"locked", acc.locked},
+            {"freeRename", acc.freeRename}, {"guardianType", acc.guardianType}, {"logins", acc.logins},
+            {"items", items}, {"signedMatchRooms", acc.signedMatchRooms}};
+}
+
+std::string LocalWorld::statePath() {
+    return engine::FileUtils::instance().getWritablePath() + "localworld/state.json";
+}
+
+void LocalWorld::loadState() {
+    auto& files = engine::FileUtils::instance();
+    std::string path = statePath();
+    if (!files.isFileExist(path)) return;
+    auto j = json::parse(files.getStringFromFile(path), nullptr, false);
+    if (j.is_discarded() || !j.is_object() || !j.contains("accounts") || !j["accounts"].is_array()) {
+        engine::Log::line("LocalWorld: saved server state is unreadable; kept aside as state.json.bad");
+        files.renameFile(path, path + ".bad");
+        return;
+    }
+    for (const auto& a : j["accounts"]) {
+        Account acc = accountFromJson(a);
+        if (acc.userId > 0) accounts_[acc.userId] = acc;
+    }
+}
+
+void LocalWorld::saveState() const {
+    if (!persistent_) return;
+    json list = json::array();
+    for (const auto& [id, acc] : accounts_) list.push_back(accountToJson(acc));
+    auto& files = engine::FileUtils::instance();
+    files.createDirectory(files.getWritablePath() + "localworld/");
+    if (!files.writeStringToFile(json{{"version", 1}, {"accounts", list}}.dump(), statePath()))
+        engine::Log::line("LocalWorld: saving the server state failed");
+}
 
 int LocalWorld::forced(const std::string& operation, int computed) const {
     if (!theNativeControl) return computed;
@@ -260,6 +318,7 @@ void LocalWorld::copyToMyself(const Account& acc) {
 }
 
 void LocalWorld::postUserUpdate(std::set<int> fields) {
+    saveState();
     std::int64_t uid = currentUserId_;
     postNative([this, uid, fields = std::move(fields)] {
         const Account* acc = account(uid);
@@ -272,6 +331,7 @@ void LocalWorld::postUserUpdate(std::set<int> fields) {
 }
 
 void LocalWorld::postItemUpdate(int itemId) {
+    saveState();
     std::int64_t uid = currentUserId_;
     postNative([this, uid, itemId] {
         const Account* acc = account(uid);
@@ -365,6 +425,7 @@ void LocalWorld::deliverLogin(Account& acc, const LoginRequest& request) {
     if (request.type == GlobalDef::LOGIN_T_MOBILE || request.type == GlobalDef::LOGIN_T_USER_NAME) {
         if (acc.mobileToken.empty() && !acc.mobile.empty()) acc.mobileToken = randomHex(32);
     }
+    saveState();
     std::string sessionKey = randomHex(32);
     std::int64_t uid = acc.userId;
     bool firstLogin = acc.logins == 1;
@@ -630,7 +691,10 @@ void LocalWorld::modifyBankPass(const std::string& oldPassword, const std::strin
     else if (acc->bankPasswdDigest.empty()) code = UserDefine::MODIFY_BANK_PWD_ERR_UNINIT;
     else if (MD5String(oldPassword) != acc->bankPasswdDigest) code = UserDefine::MODIFY_BANK_PWD_ERR_INCORRECT;
     int answer = forced("SendModifyBankPass", code);
-    if (answer == code && code == UserDefine::MODIFY_BANK_PWD_ERR_SUCCESS) acc->bankPasswdDigest = MD5String(newPassword);
+    if (answer == code && code == UserDefine::MODIFY_BANK_PWD_ERR_SUCCESS) {
+        acc->bankPasswdDigest = MD5String(newPassword);
+        saveState();
+    }
     postPlaza(PS::EVENT_MODIFY_BANK_PASS, {answer});
 }
 
@@ -744,7 +808,10 @@ void LocalWorld::modifyPassword(const std::string& oldPassword, const std::strin
     if (!acc || newPassword.empty()) code = UserDefine::MODIFY_PWD_ERR_FAILED;
     else if (MD5String(oldPassword) != acc->passwdDigest) code = UserDefine::MODIFY_PWD_ERR_INCORRECT;
     int answer = forced("SendModifyPassword", code);
-    if (answer == code && code == UserDefine::MODIFY_PWD_ERR_SUCCESS) acc->passwdDigest = MD5String(newPassword);
+    if (answer == code && code == UserDefine::MODIFY_PWD_ERR_SUCCESS) {
+        acc->passwdDigest = MD5String(newPassword);
+        saveState();
+    }
     postPlaza(PS::EVENT_MODIFY_PASSWORD, {answer});
 }
 
@@ -1016,6 +1083,7 @@ void LocalWorld::signMatch(const std::shared_ptr<RoomSession>& session) {
     int answer = forced("SendUserSignMatch", code);
     if (answer == code && code == MatchDefine::SIGN_MATCH_ERR_SUCCESS && !acc->signedMatchRooms.count(room->GetId())) {
         acc->signedMatchRooms.insert(room->GetId());
+        saveState();
         if (room->GetMatchFeeType() == MatchDefine::MATCH_FEE_TYPE_WEALTH && room->GetMatchFeeValue() > 0) {
             acc->wealth -= room->GetMatchFeeValue();
             postUserUpdate({UD::USER_FIELD_WEALTH});
@@ -1053,6 +1121,7 @@ void LocalWorld::quitMatch(const std::shared_ptr<RoomSession>& session) {
     int answer = forced("SendQuitMatch", code);
     if (answer == code && code == MatchDefine::QUIT_MATCH_ERR_SUCCESS) {
         acc->signedMatchRooms.erase(room->GetId());
+        saveState();
         if (room->GetMatchFeeType() == MatchDefine::MATCH_FEE_TYPE_WEALTH && room->GetMatchFeeValue() > 0) {
             acc->wealth += room->GetMatchFeeValue();
             postUserUpdate({UD::USER_FIELD_WEALTH});
@@ -1072,6 +1141,41 @@ void LocalWorld::quitMatch(const std::shared_ptr<RoomSession>& session) {
         });
     }
     session->postEvent(RS::EVENT_QUIT_MATCH, {answer});
+}
+
+void LocalWorld::setMatchStage(std::int64_t roomId, int stage, std::int64_t remainSeconds) {
+    postNative([roomId, stage, remainSeconds] {
+        auto session = theSessionMgr ? theSessionMgr->GetRoomSession(roomId) : nullptr;
+        if (!session || session->IsClosed() || !session->GetGameRoom() || !session->GetGameRoom()->GetMatch()) return;
+        auto inst = session->GetGameRoom()->GetMatch()->GetInstance(0);
+        if (!inst) return;
+        inst->stage = stage;
+        inst->remainSeconds = remainSeconds;
+        if (stage == MatchDefine::MATCH_STATUS_STAGE_MATCHING) inst->matchingUserCount = inst->matcherCount;
+        session->fireEvent(RoomSession::EventType::EVENT_MATCH_STATUS, {inst});
+    });
+}
+
+void LocalWorld::sendRoomMessage(std::int64_t roomId, int type, int flags, const std::string& text) {
+    if (!theSessionMgr) return;
+    if (auto session = theSessionMgr->GetRoomSession(roomId))
+        session->postEvent(RoomSession::EventType::EVENT_ROOM_MSG, {type, flags, text});
+}
+
+void LocalWorld::endMatch(std::int64_t roomId) {
+    for (auto& [id, acc] : accounts_) acc.signedMatchRooms.erase(roomId);
+    saveState();
+    if (!theSessionMgr) return;
+    if (auto session = theSessionMgr->GetRoomSession(roomId))
+        session->postEvent(RoomSession::EventType::EVENT_MATCH_ENDED, {0});
+}
+
+void LocalWorld::kickToLogin() {
+    if (!currentUserId_) return;
+    logout();
+    postNative([] {
+        if (thePlazaController) thePlazaController->fireEvent(PlazaController::EventType::EVENT_SWITCH_LOGIN_SCENE);
+    });
 }
 
 }  // namespace native

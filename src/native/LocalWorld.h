@@ -159,11 +159,28 @@ public:
     void pushPlazaMessage(int type, int flags, const std::string& text);
     // Server-side change of the player's balances, delivered as an update.
     void grant(std::int64_t wealth, std::int64_t gold, std::int64_t diamond);
+    // The match of a room moves to a stage (MatchDefine::MATCH_STATUS_STAGE_*),
+    // as its schedule would: the room's open session hears EVENT_MATCH_STATUS.
+    void setMatchStage(std::int64_t roomId, int stage, std::int64_t remainSeconds);
+    // A room message (EVENT_ROOM_MSG) on the room's open session.
+    void sendRoomMessage(std::int64_t roomId, int type, int flags, const std::string& text);
+    // The match ends (EVENT_MATCH_ENDED); sign-ups of it are dropped.
+    void endMatch(std::int64_t roomId);
+    // The account logged in elsewhere: the lobby connection ends and the
+    // plaza controller asks for the login scene.
+    void kickToLogin();
     const std::vector<MallEntry>& mall() const { return mall_; }
     std::uint64_t seed() const { return seed_; }
 
 private:
     int forced(const std::string& operation, int computed) const;
+    static Account accountFromJson(const nlohmann::json& j);
+    static nlohmann::json accountToJson(const Account& acc);
+    static std::string statePath();
+    void loadState();
+    // Writes the accounts' server-side state (owner-only, atomic) after a
+    // change, so balances survive an app restart.
+    void saveState() const;
     void refuseLogin(const std::string& text);
     void deliverLogin(Account& acc, const LoginRequest& request);
     void deliverInitialData();
@@ -194,6 +211,7 @@ private:
     std::int64_t tokenLifetime_ = 30 * 24 * 3600;
     std::int64_t newGuestWealth_ = 20000;
     std::string newAccountBankPassword_;
+    bool persistent_ = false;
 };
 
 }  // namespace native

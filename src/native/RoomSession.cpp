@@ -157,3 +157,15 @@ void RoomSession::SendDismissBox() {
 }
 
 }  // namespace native
+
+namespace native {
+
+std::shared_ptr<GameFrameTransport> RoomSession::CreateFrameTransport() {
+    note("CreateFrameTransport");
+    auto* service = theSessionMgr ? theSessionMgr->GetTableService() : nullptr;
+    auto transport = service ? service->createFrameTransport(shared_from_this()) : nullptr;
+    if (!transport) engine::Log::line("RoomSession: no table service carries the games of room " + std::to_string(GetId()));
+    return transport;
+}
+
+}  // namespace native

@@ -14,6 +14,8 @@
 
 namespace native {
 
+class GameFrameTransport;
+
 class RoomSession : public ScriptEventSource, public std::enable_shared_from_this<RoomSession> {
 public:
     struct EventType {
@@ -82,6 +84,9 @@ public:
     void SendSitdown(int tableId, int chairId, const std::string& password = "");
     void SendUpdateGeolocation(double latitude, double longitude, int flags = 0);
     void SendDismissBox();
+    // The packet carrier for a game frame on this session, from the table
+    // service the app registered; null (and a log line) without one.
+    std::shared_ptr<GameFrameTransport> CreateFrameTransport();
     int GetNetworkLag() const { return networkLag_; }
     void SetNetworkLag(int ms) { networkLag_ = ms; }
 

@@ -8,6 +8,7 @@
 
 namespace native {
 
+class GameFrameTransport;
 class RoomSession;
 
 class TableService {
@@ -21,6 +22,12 @@ public:
     virtual void onDismissBox(const std::shared_ptr<RoomSession>& session) = 0;
     // The session closed: the player's seat is released.
     virtual void onSessionClosed(RoomSession& session) = 0;
+    // The carrier of the game's packets at the session's table (the game
+    // frame binds to it); null when the service does not play that room.
+    virtual std::shared_ptr<GameFrameTransport> createFrameTransport(const std::shared_ptr<RoomSession>& session) {
+        (void)session;
+        return nullptr;
+    }
 };
 
 }  // namespace native

@@ -1,4 +1,5 @@
 #include "native/ConfigMgr.h"
+#include "native/LocalWorld.h"
 #include "native/NativeControl.h"
 
 #include "LobbyTestBase.h"
@@ -71,6 +72,37 @@ TEST_F(AccountStoreTest, ASavedAccountSurvivesARestartAndItsSecretsAreNeverLogge
     EXPECT_EQ(events.count(native::PlazaSession::EventType::EVENT_LOGIN_SUCCESS), 1);
     EXPECT_EQ(native::theMyself->GetId(), 10001);
     EXPECT_EQ(native::theMyself->GetBankPasswd(), "888888");
+}
+
+TEST_F(AccountStoreTest, TheServerSideRemembersBalancesAcrossARestartInOwnerOnlyState) {
+    auto* pc = native::thePlazaController;
+    pc->setLoginType(GD::LOGIN_T_GUEST);
+    pc->setGuestSerialId("serial-keep");
+    pc->connectPlaza();
+    settle();
+    auto id = native::theMyself->GetId();
+    native::theLocalWorld->setBankPassword(id, "135790");
+    native::thePlazaSession->SendDepositWealth(5000);
+    settle();
+    ASSERT_EQ(native::theMyself->GetWealth(), 15000);
+    struct stat st{};
+    ASSERT_EQ(::stat((writable() + "localworld/state.json").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+    start();
+    native::thePlazaController->setLoginType(GD::LOGIN_T_GUEST);
+    native::thePlazaController->setGuestSerialId("serial-keep");
+    native::thePlazaController->connectPlaza();
+    settle();
+    EXPECT_EQ(native::theMyself->GetId(), id);
+    EXPECT_EQ(native::theMyself->GetWealth(), 15000);
+    EXPECT_EQ(native::theLocalWorld->account(id)->bank, 5000);
+    EXPECT_FALSE(native::theMyself->IsFirstLogin());
+
+    ASSERT_TRUE(engine::FileUtils::instance().writeStringToFile("[broken", writable() + "localworld/state.json"));
+    start();
+    EXPECT_EQ(native::theLocalWorld->account(id), nullptr);
+    EXPECT_TRUE(engine::FileUtils::instance().isFileExist(writable() + "localworld/state.json.bad"));
 }
 
 TEST_F(AccountStoreTest, SavesByIdKeepsTheMostRecentFirstAndRemoves) {

@@ -21,7 +21,7 @@ protected:
         LoggedInTest::SetUp();
         runtimeEvents.listen(*native::theGameAppRuntime, {RT::EVENT_START_APP, RT::EVENT_EXIT_APP});
         controllerEvents.listen(*native::thePlazaController,
-                                {PC::EVENT_SWITCH_HALL_SCENE, PC::EVENT_ADD_QUICK_RECHARGE_LAYER,
+                                {PC::EVENT_SWITCH_HALL_SCENE, PC::EVENT_SWITCH_LOGIN_SCENE, PC::EVENT_ADD_QUICK_RECHARGE_LAYER,
                                  PC::EVENT_GAMEAPP_UPDATE_STATUS_CHANGED});
     }
     nativetest::EventRecorder runtimeEvents, controllerEvents;
@@ -140,10 +140,11 @@ TEST_F(RoomEntryTest, PrivateRoomIsCreatedAndJoinedByItsCode) {
     EXPECT_EQ(native::theNativeControl->coreMessages().size(), shown + 1);
 }
 
-TEST_F(RoomEntryTest, SameSeedGivesTheSamePrivateRoomCode) {
+TEST_F(RoomEntryTest, SameSeedAndStartingWorldGiveTheSamePrivateRoomCode) {
     native::thePlazaController->tryCreateGameBox(301, 8, 1, "{}", 0, 0);
     settle();
     auto first = native::thePlazaController->getBoxId();
+    engine::FileUtils::instance().removeFile(writable() + "localworld/state.json");  // the same starting world
     start();
     loginAs("tester", "tazu123");
     native::thePlazaController->tryCreateGameBox(301, 8, 1, "{}", 0, 0);
@@ -192,6 +193,30 @@ TEST_F(RoomEntryTest, MatchSignUpOnARoomSessionChargesTheFeeAndIsRememberedAtThe
     session->SendQuitMatch();
     settle();
     EXPECT_EQ(native::argAt(*room.last(RS::EVENT_QUIT_MATCH), 0).asInt(), MD::QUIT_MATCH_ERR_NOT_ALLOW);
+}
+
+TEST_F(RoomEntryTest, MatchScheduleReachesTheRoomSessionAndAKickAsksForTheLoginScene) {
+    auto session = native::theSessionMgr->CreateRoomSession(native::theObjectMgr->GetRoom(3021));
+    nativetest::EventRecorder room;
+    room.listen(*session, {RS::EVENT_MATCH_STATUS, RS::EVENT_ROOM_MSG, RS::EVENT_MATCH_ENDED});
+    session->Connect(0);
+    session->LoginAsMyself();
+    settle();
+    native::theLocalWorld->sendRoomMessage(3021, native::GameDefine::MSG_TYPE_MATCH, native::GameDefine::MSG_FLAG_SHOW_INFO,
+                                           "比赛将在1分钟后开始");
+    native::theLocalWorld->setMatchStage(3021, MD::MATCH_STATUS_STAGE_MATCHING, 0);
+    native::theLocalWorld->endMatch(3021);
+    EXPECT_TRUE(room.seen.empty());
+    settle();
+    EXPECT_EQ(room.ids(), (std::vector<int>{RS::EVENT_ROOM_MSG, RS::EVENT_MATCH_STATUS, RS::EVENT_MATCH_ENDED}));
+    auto inst = native::argAt(*room.last(RS::EVENT_MATCH_STATUS), 0).asObject<native::MatchInstance>();
+    ASSERT_TRUE(inst);
+    EXPECT_EQ(inst->GetMatchStage() & MD::MATCH_STATUS_STAGE_MASK, MD::MATCH_STATUS_STAGE_MATCHING);
+
+    native::theLocalWorld->kickToLogin();
+    settle();
+    EXPECT_EQ(controllerEvents.count(PC::EVENT_SWITCH_LOGIN_SCENE), 1);
+    EXPECT_FALSE(native::thePlazaSession->IsConnected());
 }
 
 TEST_F(RoomEntryTest, AClosedSessionRaisesNothingMoreAndSitDownWithoutTableServiceIsRefused) {
