@@ -32,7 +32,7 @@ void createHallDataMgr() {
 ConfigMgr* theConfigMgr = nullptr;
 
 void createConfigMgr() {
-    if (!ownedConfigMgr) ownedConfigMgr = std::make_unique<ConfigMgr>();
+    if (!ownedConfigMgr) ownedConfigMgr = std::make_unique<ConfigMgr>(ConfigMgr::nativeSources());
     theConfigMgr = ownedConfigMgr.get();
 }
 

@@ -13,7 +13,8 @@ class HallDataMgr;
 extern HallDataMgr* theHallDataMgr;
 void createHallDataMgr();
 class ConfigMgr;
-// The hall's configuration extension (settings files, packaged JSON files).
+// The hall's configuration extension (settings files, packaged JSON files),
+// reading the native core's globals.
 extern ConfigMgr* theConfigMgr;
 void createConfigMgr();
 

@@ -7,7 +7,6 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/TempWritableFolder.h"
-#include "engine/WallClock.h"
 #include "hall/config/ChannelFilter.h"
 #include "hall/config/ConfigMgr.h"
 
@@ -69,17 +68,14 @@ protected:
         resources_ = folder_.root() + "/res";
         std::filesystem::create_directories(resources_);
         engine::FileUtils::instance().setResourceRoot(resources_);
-        engine::WallClock::instance().set(kNow);
     }
-    void TearDown() override {
-        engine::WallClock::reset();
-        engine::Log::setEcho(true);
-    }
+    void TearDown() override { engine::Log::setEcho(true); }
 
     std::unique_ptr<ConfigMgr> configFor(std::string channel, int gameId = 0) {
         ConfigMgr::Sources s;
         s.appChannel = [channel] { return channel; };
         s.gameId = [gameId] { return gameId; };
+        s.now = [this] { return now_; };
         s.gameName = [](int id) -> std::optional<std::string> {
             if (id == 301) return std::string("Tazu麻将");
             return std::nullopt;
@@ -103,6 +99,7 @@ protected:
     }
 
     static constexpr std::int64_t kNow = 1'800'000'000;
+    std::int64_t now_ = kNow;
     enginetest::TempWritableFolder folder_;
     std::string resources_;
 };
@@ -153,7 +150,7 @@ TEST_F(ConfigJsonFilesTest, AdsOutsideTheirShowTimeVanishForTheRestOfTheRun) {
     EXPECT_EQ(names(cfg->getAdsJson(), "imgName"),
               (std::vector<std::string>{"always.png", "blank.png", "now.png"}));
 
-    engine::WallClock::instance().advance(200);  // "later" has started, "now" has ended
+    now_ += 200;  // "later" has started, "now" has ended
     EXPECT_EQ(names(cfg->getAdsJson(), "imgName"), (std::vector<std::string>{"always.png", "blank.png"}));
 }
 

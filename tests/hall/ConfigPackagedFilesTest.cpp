@@ -25,6 +25,11 @@ protected:
         for (const auto& entry : list)
             for (const char* f : fields) EXPECT_TRUE(entry.contains(f)) << what << " lacks " << f << ": " << entry;
     }
+    static std::vector<int> ids(const json& list) {
+        std::vector<int> out;
+        for (const auto& e : list) out.push_back(e.value("id", 0));
+        return out;
+    }
     enginetest::TempWritableFolder folder_;  // resource root back at the packaged res/
 };
 
@@ -62,11 +67,24 @@ TEST_F(ConfigPackagedFilesTest, EveryGetterFindsItsPackagedContent) {
     EXPECT_FALSE(engine::Log::contains("open field"));
     EXPECT_FALSE(engine::Log::contains("not valid JSON"));
 
-    // A partner channel gets its own packs and its extra activity.
+    // A partner channel gets the Ex packs meant for it and its extra activity.
     auto partner = configFor("huawei_store");
-    EXPECT_EQ(partner->getRechargeJson()[0]["id"], 201);
+    EXPECT_EQ(ids(partner->getRechargeJson()), (std::vector<int>{201, 202, 203}));
+    EXPECT_EQ(ids(configFor("local")->getRechargeJson()), (std::vector<int>{201, 202}));
     EXPECT_EQ(partner->getExtraActivityJson()["url"], "http://127.0.0.1:18080/activity/huawei");
     for (const auto& pack : cfg->getRechargeJson()) EXPECT_NE(pack["id"], 104) << "a partner-only pack on release";
+}
+
+TEST_F(ConfigPackagedFilesTest, PackagedShowTimesAreReadByTheNativeTimeRange) {
+    // No time-range source: the native reader decides.
+    auto at = [](std::int64_t now) {
+        ConfigMgr::Sources s;
+        s.appChannel = [] { return std::string("release"); };
+        s.now = [now] { return now; };
+        return std::make_unique<ConfigMgr>(s);
+    };
+    EXPECT_EQ(at(1'830'000'000)->getAdsJson().size(), 3u);  // 2027
+    EXPECT_EQ(at(1'940'000'000)->getAdsJson().size(), 2u);  // 2031: the ranged ad is over
 }
 
 TEST_F(ConfigPackagedFilesTest, PackagedSettingsFileHoldsEveryPublicKey) {

@@ -152,22 +152,22 @@ TEST_F(ConfigSettingsFilesTest, BadPerUserFileGivesDefaultsWithALogLine) {
     userDir_ = folder_.writable() + "users/bad/";
     std::filesystem::create_directories(userDir_);
     std::ofstream(userDir_ + "config.ini") << "garbage line\n[Hall]\nLastHallScene=abc\nLotteryTodayCount=3\n"
-                                           << "LastLoginDate=12/31/26\n[broken\nFirstLoginDate=x\n";
+                                           << "LastLoginDate=12/31/26\nGuestLoginCount=99999999999\n";
     engine::Log::clear();
     cfg_->loadUserConfigValue();
     EXPECT_EQ(cfg_->_lastHallScene, 0);
     EXPECT_TRUE(engine::Log::contains("Hall.LastHallScene is not a whole number"));
-    EXPECT_TRUE(engine::Log::contains("malformed"));
+    EXPECT_TRUE(engine::Log::contains("bad line 1"));
+    EXPECT_EQ(cfg_->_guestLoginCount, 0);  // out of range
     EXPECT_EQ(cfg_->_lotteryCount, 3);
     EXPECT_EQ(cfg_->_lastLoginDate, "12/31/26");
-    EXPECT_EQ(cfg_->_firstLoginDate, "");
 }
 
 TEST_F(ConfigSettingsFilesTest, WriteBeforeAnyLoginTouchesNoFile) {
     engine::Log::clear();
     cfg_->_lastHallScene = 1;
     cfg_->writeIntUserConfig(hall::CONFIG_UINT32_LAST_HALL_SCENE);
-    EXPECT_TRUE(engine::Log::contains("points at no folder"));
+    EXPECT_TRUE(engine::Log::contains("no user is logged in"));
     EXPECT_TRUE(engine::FileUtils::instance().listFiles(folder_.writable()).empty());
 }
 

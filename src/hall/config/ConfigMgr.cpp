@@ -1,13 +1,20 @@
 #include "hall/config/ConfigMgr.h"
 
+#include <charconv>
 #include <climits>
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
-#include "engine/WallClock.h"
 #include "hall/config/ChannelFilter.h"
 #include "hall/config/ClientString.h"
 #include "hall/config/JsonConfigReader.h"
+#include "native/AppDelegateBase.h"
+#include "native/Capabilities.h"
+#include "native/ConfigMgr.h"
+#include "native/GameInfo.h"
+#include "native/NativeGlobals.h"
+#include "native/ObjectMgr.h"
+#include "native/TimeRange.h"
 #include "hall/config/HallConstants.h"
 
 namespace hall {
@@ -48,26 +55,48 @@ const IntKey kIntKeys[] = {
     {CONFIG_UINT32_GUEST_LOGIN_COUNT, "Hall.GuestLoginCount", &ConfigMgr::_guestLoginCount},
 };
 
-int readInt(const IniConfig& file, const char* key, int defaultValue) {
-    long long v = file.getInt(key, defaultValue);
-    if (v < INT_MIN || v > INT_MAX) {
-        engine::Log::line(std::string("ConfigMgr: ") + key + " is out of range, default used");
+// An integer value; a text that is no whole number in range counts as absent.
+int readInt(const native::Config& file, const char* key, int defaultValue) {
+    if (!file.HasKey(key)) return defaultValue;
+    const std::string text = file.GetString(key);
+    long long v = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (text.empty() || ec != std::errc() || ptr != text.data() + text.size() || v < INT_MIN || v > INT_MAX) {
+        engine::Log::line(std::string("ConfigMgr: ") + key + " is not a whole number, default used");
         return defaultValue;
     }
     return static_cast<int>(v);
 }
 
 // The packaged settings file, read through the resource search paths.
-IniConfig readPackagedConfig() {
-    IniConfig file;
+native::Config readPackagedConfig() {
+    native::Config file;
     auto& files = engine::FileUtils::instance();
     std::string path = files.fullPathForFilename(ConfigMgr::kPackagedConfigFile);
     std::string text = path.empty() ? std::string() : files.getStringFromFile(path);
     if (text.empty())
         engine::Log::line(std::string("ConfigMgr: packaged settings ") + ConfigMgr::kPackagedConfigFile +
                           " missing or empty, defaults apply");
-    file.loadFromText(text);
+    file.LoadFromText(text);
     return file;
+}
+
+// Points a settings-file object at a file of the user's folder; before any
+// login it points at no file, and saving it then writes nothing.
+void pointAt(native::Config& config, const std::string& path) {
+    if (path.empty()) {
+        config = native::Config();
+        return;
+    }
+    config.Open(path);
+}
+
+void saveUserFile(const native::Config& config) {
+    if (config.GetFilePath().empty()) {
+        engine::Log::line("ConfigMgr: save skipped, no user is logged in");
+        return;
+    }
+    config.Save();
 }
 
 }  // namespace
@@ -80,36 +109,36 @@ std::string ConfigMgr::userFile(const char* name) const {
 }
 
 void ConfigMgr::loadUserConfigValue() {
-    userConfig_.setFile(userFile(kUserConfigFile));
-    for (const auto& k : kTextKeys) this->*k.field = userConfig_.getString(k.key, "");
+    pointAt(userConfig_, userFile(kUserConfigFile));
+    for (const auto& k : kTextKeys) this->*k.field = userConfig_.GetString(k.key, "");
     for (const auto& k : kIntKeys) this->*k.field = readInt(userConfig_, k.key, 0);
 }
 
 void ConfigMgr::writeStringUserConfig(std::optional<int> selector) {
     if (selector) {
         for (const auto& k : kTextKeys)
-            if (k.selector == *selector) userConfig_.setString(k.key, this->*k.field);
+            if (k.selector == *selector) userConfig_.SetString(k.key, this->*k.field);
     }
-    userConfig_.save();
+    saveUserFile(userConfig_);
 }
 
 void ConfigMgr::writeIntUserConfig(std::optional<int> selector) {
     if (selector) {
         for (const auto& k : kIntKeys)
-            if (k.selector == *selector) userConfig_.setInt(k.key, this->*k.field);
+            if (k.selector == *selector) userConfig_.SetInteger(k.key, this->*k.field);
     }
-    userConfig_.save();
+    saveUserFile(userConfig_);
 }
 
-void ConfigMgr::writeBoolUserConfig(std::optional<int>) { userConfig_.save(); }
+void ConfigMgr::writeBoolUserConfig(std::optional<int>) { saveUserFile(userConfig_); }
 
 void ConfigMgr::loadConfig() {
-    IniConfig file = readPackagedConfig();
+    native::Config file = readPackagedConfig();
     auto takeInt = [&](std::optional<int>& field, const char* key, int def) {
         if (!field) field = readInt(file, key, def);
     };
     auto takeText = [&](std::optional<std::string>& field, const char* key) {
-        if (!field || field->empty()) field = file.getString(key, "");
+        if (!field || field->empty()) field = file.GetString(key, "");
     };
     takeInt(_plazaSysMsgDiffTime, "Public.PlazaSysMsgDiffTime", 20);
     takeText(_androidQQGroupKey, "Public.AndroidQQGroupKey");
@@ -122,10 +151,10 @@ void ConfigMgr::loadConfig() {
 
 void ConfigMgr::ensurePackagedSecrets() {
     if (defaultBankPassword_ && reliefWealthSalt_) return;
-    IniConfig file = readPackagedConfig();
-    std::string password = file.getString("Secret.DefaultBankPassword", kDefaultBankPassword);
+    native::Config file = readPackagedConfig();
+    std::string password = file.GetString("Secret.DefaultBankPassword", kDefaultBankPassword);
     defaultBankPassword_ = password.empty() ? std::string(kDefaultBankPassword) : password;
-    std::string salt = file.getString("Secret.ReliefWealthSalt", kDefaultReliefWealthSalt);
+    std::string salt = file.GetString("Secret.ReliefWealthSalt", kDefaultReliefWealthSalt);
     reliefWealthSalt_ = salt.empty() ? std::string(kDefaultReliefWealthSalt) : salt;
 }
 
@@ -140,15 +169,15 @@ std::string ConfigMgr::getReliefWealthSalt() {
 }
 
 void ConfigMgr::writePayOrderInfo(const nlohmann::json& order) {
-    orderConfig_.setFile(userFile(kOrderFile));
+    pointAt(orderConfig_, userFile(kOrderFile));
     bool empty = order.is_null() || (order.is_object() && order.empty()) || (order.is_array() && order.empty());
-    orderConfig_.setString("Hall.OrderInfo", empty ? std::string() : order.dump());
-    orderConfig_.save();
+    orderConfig_.SetString("Hall.OrderInfo", empty ? std::string() : order.dump());
+    saveUserFile(orderConfig_);
 }
 
 nlohmann::json ConfigMgr::loadPayOrderInfoJson() {
-    orderConfig_.setFile(userFile(kOrderFile));
-    std::string text = orderConfig_.getString("Hall.OrderInfo", "");
+    pointAt(orderConfig_, userFile(kOrderFile));
+    std::string text = orderConfig_.GetString("Hall.OrderInfo", "");
     if (text.empty()) return nlohmann::json::object();
     nlohmann::json order = nlohmann::json::parse(text, nullptr, false);
     if (order.is_discarded() || !order.is_object()) {
@@ -178,11 +207,32 @@ std::string ConfigMgr::appChannel() const {
 }
 
 bool ConfigMgr::showTimeHolds(const std::string& range, std::int64_t now) const {
-    if (!sources_.timeRangeHolds) {
-        engine::Log::line("ConfigMgr: no time-range reader, show time \"" + range + "\" taken as not valid");
-        return false;
-    }
-    return sources_.timeRangeHolds(range, now);
+    if (sources_.timeRangeHolds) return sources_.timeRangeHolds(range, now);
+    native::TimeRange window;
+    window.Reset();
+    window.Parse(range, false);
+    return window.IsValid() && window.IsInRange(now);
+}
+
+ConfigMgr::Sources ConfigMgr::nativeSources() {
+    Sources s;
+    s.currentUserDir = [] { return native::theConfigMgr ? native::theConfigMgr->GetCurrentUserDir() : std::string(); };
+    s.appType = []() -> std::optional<int> {
+        if (!native::theConfigMgr || !native::Capabilities::has("GetAppType")) return std::nullopt;
+        return native::theConfigMgr->GetAppType();
+    };
+    s.gameId = [] { return native::theConfigMgr ? static_cast<int>(native::theConfigMgr->GetGameId()) : 0; };
+    s.gameName = [](int gameId) -> std::optional<std::string> {
+        if (!native::theObjectMgr) return std::nullopt;
+        auto game = native::theObjectMgr->GetGame(gameId);
+        if (!game) return std::nullopt;
+        return game->GetName();
+    };
+    s.appChannel = [] {
+        std::string channel = native::theAppDelegateBase ? native::theAppDelegateBase->getAppChannel() : "";
+        return channel.empty() ? std::string("release") : channel;
+    };
+    return s;
 }
 
 nlohmann::json& ConfigMgr::wholeFile(std::optional<nlohmann::json>& field, const char* path) {
@@ -303,7 +353,7 @@ nlohmann::json& ConfigMgr::getAdsJson() {
         _adsJson = ChannelFilter::strict(list, appChannel());
     }
     // Ads whose show time is not now leave the kept list for good.
-    const std::int64_t now = engine::WallClock::instance().nowSeconds();
+    const std::int64_t now = sources_.now ? sources_.now() : native::nativeTime();
     nlohmann::json kept = nlohmann::json::array();
     for (auto& ad : *_adsJson) {
         auto range = ad.find("showTimeRange");

@@ -8,8 +8,9 @@
 //
 // What belongs to other objects (the user's folder, the app type and game id
 // of the native configuration, game names of the game tree, the app channel,
-// show-time ranges) is reached through Sources, which start-up wires; an
-// unset source gives the default noted beside it.
+// show-time ranges) is reached through Sources: nativeSources() reads the
+// native core's globals, tests give their own; an unset source gives the
+// default noted beside it.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -18,7 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "hall/config/ConfigEnums.h"
-#include "hall/config/IniConfig.h"
+#include "native/Config.h"
 
 namespace hall {
 
@@ -35,9 +36,16 @@ public:
         std::function<std::optional<std::string>(int gameId)> gameName;
         // The app's distribution channel; "release" when unset.
         std::function<std::string()> appChannel;
-        // True when the text parses into a valid time range holding now.
+        // True when the text parses into a valid time range holding now; the
+        // native TimeRange when unset.
         std::function<bool(const std::string& range, std::int64_t now)> timeRangeHolds;
+        // Now in Unix seconds; the native clock when unset.
+        std::function<std::int64_t()> now;
     };
+
+    // Sources that read the native core's globals at each call (null-safe):
+    // its configuration, game tree, app delegate channel and time ranges.
+    static Sources nativeSources();
 
     ConfigMgr() = default;
     explicit ConfigMgr(Sources sources) : sources_(std::move(sources)) {}
@@ -199,8 +207,8 @@ private:
     void ensurePackagedSecrets();
 
     Sources sources_;
-    IniConfig userConfig_;
-    IniConfig orderConfig_;
+    native::Config userConfig_;
+    native::Config orderConfig_;
     std::optional<std::string> defaultBankPassword_;
     std::optional<std::string> reliefWealthSalt_;
     std::optional<nlohmann::json> pluginListFile_;

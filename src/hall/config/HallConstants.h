@@ -6,6 +6,8 @@
 // The default bank password that an upgraded guest account receives is not a
 // constant here: it is a packaged setting (ConfigMgr::getDefaultBankPassword).
 
+#include "native/NativeDefine.h"
+
 namespace hall {
 
 struct HallConstants {
@@ -156,5 +158,49 @@ struct HallConstants {
     static constexpr int APP_CLIENT_JIV = 1;
     static constexpr int APP_CLIENT_VELK = 2;
 };
+
+// Values the native core reports or takes are the same.
+static_assert(HallConstants::WAITINGLAYER_RESULT_OK == native::WAITINGLAYER_RESULT_OK);
+static_assert(HallConstants::WAITINGLAYER_RESULT_TIMEOUT == native::WAITINGLAYER_RESULT_TIMEOUT);
+static_assert(HallConstants::WAITINGLAYER_RESULT_CANCEL == native::WAITINGLAYER_RESULT_CANCEL);
+static_assert(HallConstants::WAITINGLAYER_RESULT_CLOSE == native::WAITINGLAYER_RESULT_CLOSE);
+static_assert(HallConstants::MSGBOX_TYPE_MASK == native::MSGBOX_TYPE_MASK);
+static_assert(HallConstants::MSGBOX_DEF_MASK == native::MSGBOX_DEF_MASK);
+static_assert(HallConstants::MSGBOX_TYPE_OK == native::MSGBOX_TYPE_OK);
+static_assert(HallConstants::MSGBOX_TYPE_OK_CANCEL == native::MSGBOX_TYPE_OK_CANCEL);
+static_assert(HallConstants::MSGBOX_DEFBUTTON1 == native::MSGBOX_DEFBUTTON1);
+static_assert(HallConstants::MSGBOX_DEFBUTTON2 == native::MSGBOX_DEFBUTTON2);
+static_assert(HallConstants::MSGBOX_NO_LAYER_COLOR == native::MSGBOX_NO_LAYER_COLOR);
+static_assert(HallConstants::MSGBOX_RESULT_OK == native::MSGBOX_RESULT_OK);
+static_assert(HallConstants::MSGBOX_RESULT_CANCEL == native::MSGBOX_RESULT_CANCEL);
+static_assert(HallConstants::ITEM_BIG_HORN == native::ITEM_BIG_HORN);
+static_assert(HallConstants::ITEM_RENAME_CARD == native::ITEM_RENAME_CARD);
+static_assert(HallConstants::MATCH_FEE_TYPE_WEALTH == native::MatchDefine::MATCH_FEE_TYPE_WEALTH);
+static_assert(HallConstants::MATCH_FEE_TYPE_ITEM == native::MatchDefine::MATCH_FEE_TYPE_ITEM);
+static_assert(HallConstants::MATCH_FEE_TYPE_UNACCEPT == native::MatchDefine::MATCH_FEE_TYPE_UNACCEPT);
+static_assert(HallConstants::MATCH_FEE_TYPE_CONTINUE == native::MatchDefine::MATCH_FEE_TYPE_CONTINUE);
+static_assert(HallConstants::MATCH_FEE_TYPE_DIAMOND == native::MatchDefine::MATCH_FEE_TYPE_DIAMOND);
+static_assert(HallConstants::MATCH_SIGN_MODE_NONE == native::GameDefine::MATCH_SIGN_MODE_NONE);
+static_assert(HallConstants::MATCH_SIGN_MODE_TIMECTRL == native::GameDefine::MATCH_SIGN_MODE_TIMECTRL);
+static_assert(HallConstants::MATCH_SIGN_MODE_MATCHERS == native::GameDefine::MATCH_SIGN_MODE_MATCHERS);
+static_assert(HallConstants::MATCH_STATUS_STAGE_MASK == native::MatchDefine::MATCH_STATUS_STAGE_MASK);
+static_assert(HallConstants::MATCH_STATUS_STAGE_NOTOPEN == native::MatchDefine::MATCH_STATUS_STAGE_NOTOPEN);
+static_assert(HallConstants::MATCH_STATUS_STAGE_PREPARE == native::MatchDefine::MATCH_STATUS_STAGE_PREPARE);
+static_assert(HallConstants::MATCH_STATUS_STAGE_ACCEPTSIGN == native::MatchDefine::MATCH_STATUS_STAGE_ACCEPTSIGN);
+static_assert(HallConstants::MATCH_STATUS_STAGE_MATCHING == native::MatchDefine::MATCH_STATUS_STAGE_MATCHING);
+static_assert(HallConstants::MATCH_STATUS_STAGE_ENDING == native::MatchDefine::MATCH_STATUS_STAGE_ENDING);
+static_assert(HallConstants::MATCH_STATUS_PAUSED == native::MatchDefine::MATCH_STATUS_PAUSED);
+static_assert(HallConstants::MATCH_MODE_NONE == native::MatchDefine::MATCH_MODE_NONE);
+static_assert(HallConstants::MATCH_MODE_NORMAL == native::MatchDefine::MATCH_MODE_NORMAL);
+static_assert(HallConstants::MATCH_MODE_LOOP == native::MatchDefine::MATCH_MODE_LOOP);
+static_assert(HallConstants::MATCH_MODE_ELITE == native::MatchDefine::MATCH_MODE_ELITE);
+static_assert(HallConstants::MATCH_MODE_NEW_CHALLENGE == native::MatchDefine::MATCH_MODE_NEW_CHALLENGE);
+static_assert(HallConstants::SIGN_MATCH_ERR_SUCCESS == native::MatchDefine::SIGN_MATCH_ERR_SUCCESS);
+static_assert(HallConstants::QUIT_MATCH_ERR_SUCCESS == native::MatchDefine::QUIT_MATCH_ERR_SUCCESS);
+static_assert(HallConstants::QUIT_MATCH_ERR_NOT_ALLOW == native::MatchDefine::QUIT_MATCH_ERR_NOT_ALLOW);
+static_assert(HallConstants::QUIT_MATCH_ERR_MATCHING == native::MatchDefine::QUIT_MATCH_ERR_MATCHING);
+static_assert(HallConstants::APP_CLIENT_NORMAL == native::APP_CLIENT_NORMAL);
+static_assert(HallConstants::APP_CLIENT_JIV == native::APP_CLIENT_JIV);
+static_assert(HallConstants::APP_CLIENT_VELK == native::APP_CLIENT_VELK);
 
 }  // namespace hall
