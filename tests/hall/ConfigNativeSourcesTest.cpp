@@ -4,7 +4,6 @@
 #include "hall/HallGlobals.h"
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
-#include "native/AppDelegateBase.h"
 #include "native/Capabilities.h"
 #include "native/ConfigMgr.h"
 #include "native/GameInfo.h"
@@ -27,9 +26,6 @@ TEST_F(ConfigNativeSourcesTest, GlobalConfigurationFollowsTheNativeCore) {
     hall::createConfigMgr();
     hall::ConfigMgr& cfg = *hall::theConfigMgr;
 
-    native::theAppDelegateBase->setAppChannel("huawei_store");
-    EXPECT_EQ(cfg.appChannel(), "huawei_store");
-    native::theAppDelegateBase->setAppChannel("");
     EXPECT_EQ(cfg.appChannel(), "release");
 
     // The per-user file lands in the folder of the user now logged in.

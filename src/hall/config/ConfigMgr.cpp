@@ -8,7 +8,6 @@
 #include "hall/config/ChannelFilter.h"
 #include "hall/config/ClientString.h"
 #include "hall/config/JsonConfigReader.h"
-#include "native/AppDelegateBase.h"
 #include "native/Capabilities.h"
 #include "native/ConfigMgr.h"
 #include "native/GameInfo.h"
@@ -227,10 +226,6 @@ ConfigMgr::Sources ConfigMgr::nativeSources() {
         auto game = native::theObjectMgr->GetGame(gameId);
         if (!game) return std::nullopt;
         return game->GetName();
-    };
-    s.appChannel = [] {
-        std::string channel = native::theAppDelegateBase ? native::theAppDelegateBase->getAppChannel() : "";
-        return channel.empty() ? std::string("release") : channel;
     };
     return s;
 }

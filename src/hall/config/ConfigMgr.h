@@ -44,7 +44,8 @@ public:
     };
 
     // Sources that read the native core's globals at each call (null-safe):
-    // its configuration, game tree, app delegate channel and time ranges.
+    // its configuration, game tree and time ranges. The app channel is the
+    // app helper's to give; until start-up wires it the channel is "release".
     static Sources nativeSources();
 
     ConfigMgr() = default;
