@@ -100,6 +100,26 @@ void saveUserFile(const native::Config& config) {
 
 }  // namespace
 
+native::ConfigMgr* ConfigMgr::native() { return native::theConfigMgr; }
+
+std::string ConfigMgr::GetUrl(int slot, bool expand) const {
+    return native() ? native()->GetUrl(slot, expand) : std::string();
+}
+std::int64_t ConfigMgr::GetAppId() const { return native() ? native()->GetAppId() : 0; }
+std::string ConfigMgr::GetAppName() const { return native() ? native()->GetAppName() : std::string(); }
+std::int64_t ConfigMgr::GetGameId() const { return native() ? native()->GetGameId() : 0; }
+bool ConfigMgr::GetBoolConfig(int id) const { return native() && native()->GetBoolConfig(id); }
+std::uint32_t ConfigMgr::GetUInt32Config(int id) const { return native() ? native()->GetUInt32Config(id) : 0; }
+bool ConfigMgr::HasSwitchOption(std::uint64_t bit) const { return native() && native()->HasSwitchOption(bit); }
+bool ConfigMgr::IsOnlyGame() const { return native() && native()->IsOnlyGame(); }
+bool ConfigMgr::IsAppVerified() const { return native() && native()->IsAppVerified(); }
+std::string ConfigMgr::GetCurrentUserDir() const {
+    return native() ? native()->GetCurrentUserDir() : std::string();
+}
+void ConfigMgr::WriteUserBoolConfig(int id, bool on) {
+    if (native()) native()->WriteUserBoolConfig(id, on);
+}
+
 std::string ConfigMgr::userFile(const char* name) const {
     std::string dir = sources_.currentUserDir ? sources_.currentUserDir() : std::string();
     if (dir.empty()) return "";

@@ -21,6 +21,10 @@
 #include "hall/config/ConfigEnums.h"
 #include "native/Config.h"
 
+namespace native {
+class ConfigMgr;
+}
+
 namespace hall {
 
 class ConfigMgr {
@@ -52,6 +56,22 @@ public:
     explicit ConfigMgr(Sources sources) : sources_(std::move(sources)) {}
     void setSources(Sources sources) { sources_ = std::move(sources); }
     const Sources& sources() const { return sources_; }
+
+    // --- the native configuration this extends -------------------------
+    // The native object (null when no native core runs); the members below
+    // forward to it and give a neutral value without it.
+    static native::ConfigMgr* native();
+    std::string GetUrl(int slot, bool expand = true) const;
+    std::int64_t GetAppId() const;
+    std::string GetAppName() const;
+    std::int64_t GetGameId() const;
+    bool GetBoolConfig(int id) const;
+    std::uint32_t GetUInt32Config(int id) const;
+    bool HasSwitchOption(std::uint64_t bit) const;
+    bool IsOnlyGame() const;
+    bool IsAppVerified() const;
+    std::string GetCurrentUserDir() const;
+    void WriteUserBoolConfig(int id, bool on);
 
     // --- per-user settings ("config.ini" of the user's folder) ---------
     int _lastHallScene = 0;
