@@ -7,11 +7,18 @@
 #include "engine/Platform.h"
 #include "engine/Scene.h"
 #include "engine/UserDefault.h"
+#include "native/NativeContext.h"
 
 #include <filesystem>
 #include <system_error>
 
 namespace app {
+
+Application::Application() = default;
+
+Application::~Application() {
+    stop();
+}
 
 bool Application::start(const AppOptions& options) {
     engine::Director::reset();
@@ -21,6 +28,9 @@ bool Application::start(const AppOptions& options) {
         return false;
     }
     if (!prepareWritableFolder(options)) return false;
+    native::NativeContext::Options nativeOptions;
+    nativeOptions.seed = options.seed;
+    native_ = std::make_unique<native::NativeContext>(nativeOptions);
     showBootScene();
     engine::Director::getInstance()->step(0);
     return true;
@@ -28,6 +38,7 @@ bool Application::start(const AppOptions& options) {
 
 void Application::stop() {
     engine::Director::reset();
+    native_.reset();
 }
 
 bool Application::prepareWritableFolder(const AppOptions& options) {

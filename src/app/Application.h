@@ -3,10 +3,19 @@
 // its local service world, and the hall's start-up, in that order.
 #include "app/AppOptions.h"
 
+#include <memory>
+
+namespace native {
+class NativeContext;
+}
+
 namespace app {
 
 class Application {
 public:
+    Application();
+    ~Application();
+
     // Starts everything; false (with a log line) when the app cannot start.
     bool start(const AppOptions& options);
     // Tears the app context down so that another start begins fresh.
@@ -15,6 +24,8 @@ public:
 private:
     bool prepareWritableFolder(const AppOptions& options);
     void showBootScene();
+
+    std::unique_ptr<native::NativeContext> native_;
 };
 
 }  // namespace app
