@@ -19,6 +19,7 @@
 #include "native/Myself.h"
 #include "native/NativeContext.h"
 #include "native/NativeGlobals.h"
+#include "native/PayPlugin.h"
 #include "native/PlazaController.h"
 
 namespace {
@@ -280,6 +281,10 @@ std::vector<Case> allCases() {
          "/v2/Recharge/Order",
          kUser + "&RechargeId=12&AppId=8&Channel=pay+plug&platform=android%2F1&OrderInfo=%7B%22a%22%3A1%7D",
          kCallback, {{"IsSuccess", true}, {"OrderId", "X1"}}},
+        {"CreateOrder from a plug-in",
+         [](auto& a, auto cb) { a.requestCreateOrder(13, native::PayPlugin("wx pay", "ios"), cb); }, "POST",
+         "/v2/Recharge/Order", kUser + "&RechargeId=13&AppId=8&Channel=wx+pay&platform=ios&OrderInfo=%7B%7D",
+         kCallback},
         {"BindInviteCode", [](auto& a, auto cb) { a.requestBindInviteCode("AB 12", cb); }, "POST",
          "/v2/User/BindingInviteCode", kUser + "&InviteCode=AB+12&AppId=8", kCallback},
         {"CheckBindInviteCode", [](auto& a, auto) { a.requestCheckBindInviteCode(); }, "POST",

@@ -18,6 +18,7 @@
 #include "native/MD5String.h"
 #include "native/Myself.h"
 #include "native/NativeGlobals.h"
+#include "native/PayPlugin.h"
 #include "native/PlazaController.h"
 
 namespace hall {
@@ -403,6 +404,14 @@ void TazuApiRequest::requestCreateOrder(std::int64_t rechargeId, const PayOrder&
     form.add("RechargeId", rechargeId).add("AppId", appId()).add("Channel", order.pluginName);
     form.add("platform", order.platform).add("OrderInfo", order.orderInfo);
     post("/v2/Recharge/Order", form, toCallback(std::move(callback)));
+}
+
+void TazuApiRequest::requestCreateOrder(std::int64_t rechargeId, const native::PayPlugin& plugin,
+                                        Callback callback) {
+    json details = json::object();
+    for (const auto& [name, value] : plugin.getOrderInfo()) details[name] = value;
+    requestCreateOrder(rechargeId, PayOrder{plugin.getPluginName(), plugin.getPlatform(), details.dump()},
+                       std::move(callback));
 }
 
 void TazuApiRequest::requestBindInviteCode(const std::string& code, Callback callback) {

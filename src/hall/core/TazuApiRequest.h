@@ -25,6 +25,10 @@
 #include "hall/core/TazuApiClient.h"
 #include "hall/mgrs/HallEventType.h"
 
+namespace native {
+class PayPlugin;
+}  // namespace native
+
 namespace hall {
 
 class TazuApiRequest {
@@ -112,6 +116,8 @@ public:
     void requestBindMobile(const std::string& code, const std::string& tel, Callback callback);
     void requestGetBindMobile();
     void requestCreateOrder(std::int64_t rechargeId, const PayOrder& order, Callback callback);
+    // The plug-in's order details are sent as the JSON text of its map.
+    void requestCreateOrder(std::int64_t rechargeId, const native::PayPlugin& plugin, Callback callback);
     void requestBindInviteCode(const std::string& code, Callback callback);
 
     // --- invite check, auction, ranks, captchas, guests, lottery, mail ... --
