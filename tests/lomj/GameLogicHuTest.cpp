@@ -201,19 +201,27 @@ TEST(GameLogicHu, SearchOnARecord) {
     EXPECT_EQ(record.cbBaidaCount, plain.cbBaidaCount);
     EXPECT_EQ(record.cbRemainCount, 0);
 
-    // A failed search leaves the record as it was.
+    // A failed search, fast or plain, leaves the record as it was.
     GameLogic::HuData failing = GameLogic::CreateHuDataTable();
     GameLogic::resizeTable(failing.remainCardIndexs, 0x48);
+    failing.remainCardIndexs[0x11] = 2;
+    failing.remainCardIndexs[0x13] = 1;
     failing.remainCardIndexs[0x41] = 1;
     failing.remainCardIndexs[0x47] = 1;
-    failing.cbRemainCount = 2;
-    failing.cbBaidaCount = 1;
-    const GameLogic::HuData before = failing;
+    failing.cbRemainCount = 5;
+    failing.cbBaidaCount = 3;
+    GameLogic::HuData failingPlain = failing;
     EXPECT_FALSE(logic._Hu(failing));
-    EXPECT_EQ(failing.remainCardIndexs, before.remainCardIndexs);
-    EXPECT_EQ(failing.cbBaidaCount, 1);
-    EXPECT_TRUE(failing.headCards.empty());
-    EXPECT_TRUE(failing.pitchCardDatas.empty());
+    EXPECT_FALSE(lomj::HandSearch::searchPlain(failingPlain));
+    for (const GameLogic::HuData* r : {&failing, &failingPlain}) {
+        EXPECT_EQ(r->remainCardIndexs[0x11], 2);
+        EXPECT_EQ(r->remainCardIndexs[0x13], 1);
+        EXPECT_EQ(r->remainCardIndexs[0x41], 1);
+        EXPECT_EQ(r->cbRemainCount, 5);
+        EXPECT_EQ(r->cbBaidaCount, 3);
+        EXPECT_TRUE(r->headCards.empty());
+        EXPECT_TRUE(r->pitchCardDatas.empty());
+    }
 
     CardList list = {1, 2, 3};
     GameLogic::resizeTable(list, 5);
