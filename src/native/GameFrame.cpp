@@ -58,6 +58,35 @@ bool GameFrame::SendFrameInit(bool lookOn, const ClientPacket& packet) {
     return true;
 }
 
+bool GameFrame::withTransport(const char* what, const std::function<void(GameFrameTransport&)>& fn) {
+    if (!transport_) {
+        engine::Log::line(std::string("GameFrame: ") + what + " not sent, the frame is released");
+        return false;
+    }
+    fn(*transport_);
+    return true;
+}
+
+bool GameFrame::SendGetReady() {
+    return withTransport("ready", [](GameFrameTransport& t) { t.sendGetReady(); });
+}
+
+bool GameFrame::SendUserChat(int kind, const std::string& text, int flags) {
+    return withTransport("chat", [&](GameFrameTransport& t) { t.sendUserChat(kind, text, flags); });
+}
+
+bool GameFrame::SendSafeStandUp() {
+    return withTransport("stand-up", [](GameFrameTransport& t) { t.sendSafeStandUp(); });
+}
+
+bool GameFrame::SendStandUpReq(const std::string& text) {
+    return withTransport("dismissal request", [&](GameFrameTransport& t) { t.sendStandUpReq(text); });
+}
+
+bool GameFrame::SendStandUpAns(std::uint16_t applicantChair, bool agree) {
+    return withTransport("dismissal answer", [&](GameFrameTransport& t) { t.sendStandUpAns(applicantChair, agree); });
+}
+
 void GameFrame::Purge() {
     // A new token: links handed out before the purge stop delivering.
     alive_ = std::make_shared<int>(0);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "native/ClientPacket.h"
 #include "native/ServerPacket.h"
@@ -76,6 +77,14 @@ public:
     // False (and nothing sent) once purged.
     bool SendGamePacket(const ClientPacket& packet);
     bool SendFrameInit(bool lookOn, const ClientPacket& packet);
+    // Table requests of the own user: ready, a chat line to the table,
+    // leaving the seat, applying for a private room's dismissal, and a vote
+    // on the application of the given chair.
+    bool SendGetReady();
+    bool SendUserChat(int kind, const std::string& text, int flags);
+    bool SendSafeStandUp();
+    bool SendStandUpReq(const std::string& text);
+    bool SendStandUpAns(std::uint16_t applicantChair, bool agree);
 
     // Releases the transport; nothing is sent or delivered afterwards.
     void Purge();
@@ -87,6 +96,7 @@ private:
     void receiveScenePacket(std::uint8_t gameScene, const ServerPacket& packet);
     void receiveInitComplete();
     void raise(EventType type, const ServerPacket* packet);
+    bool withTransport(const char* what, const std::function<void(GameFrameTransport&)>& fn);
 
     std::shared_ptr<GameFrameTransport> transport_;
     std::shared_ptr<int> alive_;

@@ -4,6 +4,7 @@
 // now, the local table service later) implements this interface and answers
 // through the GameFrameLink it is handed, which delivers on a later step.
 #include <cstdint>
+#include <string>
 
 namespace native {
 
@@ -26,6 +27,14 @@ public:
 
     // The chair of the frame's own user, 65535 when it has none yet.
     virtual std::uint16_t myChairId() const = 0;
+
+    // Table requests of the frame's own user. A transport that carries no
+    // table ignores them.
+    virtual void sendGetReady() {}
+    virtual void sendUserChat(int kind, const std::string& text, int flags) { (void)kind, (void)text, (void)flags; }
+    virtual void sendSafeStandUp() {}
+    virtual void sendStandUpReq(const std::string& text) { (void)text; }
+    virtual void sendStandUpAns(std::uint16_t applicantChair, bool agree) { (void)applicantChair, (void)agree; }
 
     // The frame is released (GameFrame::Purge).
     virtual void detach() = 0;
