@@ -25,6 +25,9 @@ public:
     // Applies progress t (0..1; easings may overshoot).
     virtual void update(double /*t*/) {}
 
+    // Layout timelines run after every other action of a frame.
+    virtual bool isTimeline() const { return false; }
+
     Node* getTarget() const { return target_; }
     int getTag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }

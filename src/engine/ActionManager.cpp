@@ -88,11 +88,14 @@ void ActionManager::forgetTarget(const Node* target) {
 void ActionManager::update(double dt) {
     ++updating_;
     auto snapshot = entries_;
-    for (auto& e : snapshot) {
-        if (!live(*e) || e->frameAdded == frame_ || paused_.count(e->target)) continue;
-        auto action = e->action;
-        action->step(dt);
-        if (live(*e) && action->isDone()) drop(*e);
+    for (bool timelines : {false, true}) {
+        for (auto& e : snapshot) {
+            if (!live(*e) || e->frameAdded == frame_ || paused_.count(e->target)) continue;
+            if (e->action->isTimeline() != timelines) continue;
+            auto action = e->action;
+            action->step(dt);
+            if (live(*e) && action->isDone()) drop(*e);
+        }
     }
     --updating_;
     purge();

@@ -3,6 +3,7 @@
 #include "engine/Action.h"
 #include "engine/ActionManager.h"
 #include "engine/Director.h"
+#include "engine/LayoutComponent.h"
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
 
@@ -387,6 +388,7 @@ void Node::copyProperties(const Node& from) {
     color_ = from.color_;
     cascadeOpacity_ = from.cascadeOpacity_;
     cascadeColor_ = from.cascadeColor_;
+    if (from.layoutComponent_) layoutComponent_ = std::make_shared<LayoutComponent>(*from.layoutComponent_);
 }
 
 void Node::visitInDrawOrder(const std::function<void(Node*)>& fn) {

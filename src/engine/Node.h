@@ -18,6 +18,7 @@
 namespace engine {
 
 class Action;
+class LayoutComponent;
 
 class Node : public std::enable_shared_from_this<Node> {
 public:
@@ -182,6 +183,10 @@ public:
     std::shared_ptr<Action> getActionByTag(int tag) const;
     std::size_t getNumberOfRunningActions() const;
 
+    // Relative-layout settings read from a layout file (null when none).
+    const std::shared_ptr<LayoutComponent>& getLayoutComponent() const { return layoutComponent_; }
+    void setLayoutComponent(std::shared_ptr<LayoutComponent> c) { layoutComponent_ = std::move(c); }
+
     // --- copies ----------------------------------------------------------
     // A deep copy of this subtree (row templates): geometry, look, name, tag
     // and kind-specific properties; not user data, timers or actions.
@@ -233,6 +238,7 @@ private:
     bool running_ = false;
     bool transitionFinished_ = false;
     std::shared_ptr<char> alive_;
+    std::shared_ptr<LayoutComponent> layoutComponent_;
     std::function<void()> onEnterCb_, onExitCb_, onEnterDoneCb_, onCleanupCb_;
 };
 
