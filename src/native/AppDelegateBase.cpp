@@ -5,6 +5,7 @@
 #include "native/NativeGlobals.h"
 #include "native/NativeTask.h"
 #include "native/PlazaController.h"
+#include "native/LocalWorld.h"
 #include "native/Myself.h"
 
 namespace native {
@@ -59,7 +60,10 @@ bool AppDelegateBase::copyToClipboard(const std::string& text) {
 
 void AppDelegateBase::login() { note("login"); }
 void AppDelegateBase::thirdPlatformLogin() { note("thirdPlatformLogin"); }
-void AppDelegateBase::logout() { note("logout"); }
+void AppDelegateBase::logout() {
+    note("logout");
+    if (theLocalWorld) theLocalWorld->logout();
+}
 void AppDelegateBase::addNewScheme() { note("addNewScheme"); }
 
 void AppDelegateBase::tryClose() {

@@ -113,6 +113,7 @@ void LocalWorld::LoadFromJson(const json& world) {
     tokenLifetime_ = get<std::int64_t>(data_, "tokenLifetimeSeconds", tokenLifetime_);
     newGuestWealth_ = get<std::int64_t>(data_, "newGuestWealth", newGuestWealth_);
     newAccountBankPassword_ = get<std::string>(data_, "newAccountBankPassword", "");
+    boxDiamondCost_ = get<std::int64_t>(data_, "boxDiamondCost", 0);
     if (const auto& list = data_.value("accounts", json()); list.is_array()) {
         for (const auto& a : list) {
             Account acc = accountFromJson(a);
@@ -960,6 +961,18 @@ void LocalWorld::createBox(std::int64_t gameId, int rounds, std::int64_t baseSco
     if (!acc || !room || rounds <= 0 || code != 0) {
         postNative([] { showCoreMessage("创建房间失败"); });
         return;
+    }
+    if (boxDiamondCost_ > 0 && acc->diamond < boxDiamondCost_) {
+        // Short of diamonds: the hall offers to go and buy some.
+        postNative([] {
+            if (theRoomController)
+                theRoomController->fireEvent(RoomController::EventType::EVENT_ADD_RECHARGE_MESSAGE_LAYER);
+        });
+        return;
+    }
+    if (boxDiamondCost_ > 0) {
+        acc->diamond -= boxDiamondCost_;
+        postUserUpdate({UD::USER_FIELD_DIAMOND});
     }
     Box box;
     do {

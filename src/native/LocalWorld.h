@@ -148,6 +148,7 @@ public:
     void quitMatch(const std::shared_ptr<RoomSession>& session);
     // Locks the player's wealth while a game runs (deposits are refused).
     void setInGame(bool on) { inGame_ = on; }
+    void setBoxDiamondCost(std::int64_t diamonds) { boxDiamondCost_ = diamonds; }
 
     // --- control surface -----------------------------------------------------------
     Account* account(std::int64_t userId);
@@ -212,6 +213,7 @@ private:
     std::int64_t newGuestWealth_ = 20000;
     std::string newAccountBankPassword_;
     bool persistent_ = false;
+    std::int64_t boxDiamondCost_ = 0;  // diamonds a private room costs its creator
 };
 
 }  // namespace native

@@ -119,6 +119,7 @@ TEST_F(RoomEntryTest, PrivateRoomIsCreatedAndJoinedByItsCode) {
     ASSERT_TRUE(box);
     EXPECT_EQ(box->GetGameId(), 301);
     EXPECT_EQ(box->GetSetupRound(), 8);
+    EXPECT_EQ(native::theMyself->GetDiamond(), 19) << "a private room costs its creator a diamond";
     auto update = native::argAt(*events.last(PS::EVENT_UPDATE_GAMEBOXINFO), 0).asObject<native::GameBoxInfo>();
     ASSERT_TRUE(update);
     EXPECT_EQ(update->GetBoxCode(), code);
@@ -138,6 +139,18 @@ TEST_F(RoomEntryTest, PrivateRoomIsCreatedAndJoinedByItsCode) {
     settle();
     EXPECT_FALSE(events.last(PS::EVENT_USER_JOIN_BOX));
     EXPECT_EQ(native::theNativeControl->coreMessages().size(), shown + 1);
+}
+
+TEST_F(RoomEntryTest, APlayerShortOfDiamondsIsOfferedARechargeInsteadOfARoom) {
+    listenPlaza({PS::EVENT_USER_JOIN_BOX});
+    nativetest::EventRecorder rc;
+    rc.listen(*native::theRoomController, {native::RoomController::EventType::EVENT_ADD_RECHARGE_MESSAGE_LAYER});
+    native::theLocalWorld->account(10001)->diamond = 0;
+    native::thePlazaController->tryCreateGameBox(301, 8, 1, "{}", 0, 0);
+    settle();
+    EXPECT_EQ(rc.count(native::RoomController::EventType::EVENT_ADD_RECHARGE_MESSAGE_LAYER), 1);
+    EXPECT_FALSE(events.last(PS::EVENT_USER_JOIN_BOX));
+    EXPECT_EQ(native::thePlazaController->getBoxId(), 0);
 }
 
 TEST_F(RoomEntryTest, SameSeedAndStartingWorldGiveTheSamePrivateRoomCode) {
