@@ -8,30 +8,9 @@ namespace lomj {
 
 namespace {
 
-int suitOf(std::uint8_t code) { return (code >> 4) - 1; }  // 0-2 for the suits
-bool suited(std::uint8_t code) { return code >= 0x11 && code <= 0x39; }
-
 constexpr std::uint8_t kHonourLike[] = {0x41, 0x42, 0x43, 0x44, 0x45, 0x46, 0x47, GameLogic::PROBE_CARD};
 
 }  // namespace
-
-void HandSearch::State::add(std::uint8_t code) { put(code, 1); }
-
-void HandSearch::State::take(std::uint8_t code, int n) { put(code, -n); }
-
-void HandSearch::State::put(std::uint8_t code, int n) {
-    cnt[code] = static_cast<std::uint8_t>(cnt[code] + n);
-    real += n;
-    if (suited(code)) {
-        const int suit = suitOf(code);
-        keys[suit] += n * SuitNeedTable::weight(code & 15);
-        dirty |= static_cast<std::uint8_t>(1u << suit);
-        if (cnt[code] > SuitNeedTable::kMaxCount) tabled = false;
-    } else {
-        honourLike += n;
-        dirty |= 8u;
-    }
-}
 
 bool HandSearch::build(const CardList& list, const GameLogic& logic, int extraWild, State& state) {
     state = State{};
@@ -81,7 +60,7 @@ bool HandSearch::feasible(const State& s) {
 
 bool HandSearch::search(State& state) {
     if (!state.tabled || !feasible(state)) return false;
-    return searchFrom(state, GameLogic::PROBE_CARD);
+    return searchFrom(state, state.topCode);
 }
 
 bool HandSearch::standardWins(const State& state) {

@@ -14,8 +14,34 @@
 
 #include "lomj/models/core/Card.h"
 #include "lomj/models/core/GameLogic.h"
+#include "lomj/models/core/SuitNeedTable.h"
 
 namespace lomj {
+
+namespace handsearch_detail {
+
+// Where a placeable code counts: its suit (-1 for honour-like codes), its
+// weight in the suit's table key, and its group's bit in State::dirty.
+struct CodeInfo {
+    std::int8_t suit = -1;
+    std::uint8_t groupBit = 8;
+    int weight = 0;
+};
+
+constexpr std::array<CodeInfo, 96> makeCodeInfo() {
+    std::array<CodeInfo, 96> info{};
+    for (int code = 0x11; code <= 0x39; ++code) {
+        const int v = code & 15;
+        if (v < 1 || v > 9) continue;
+        const int suit = (code >> 4) - 1;
+        info[code] = {static_cast<std::int8_t>(suit), static_cast<std::uint8_t>(1u << suit), SuitNeedTable::weight(v)};
+    }
+    return info;
+}
+
+inline constexpr std::array<CodeInfo, 96> kCodeInfo = makeCodeInfo();
+
+}  // namespace handsearch_detail
 
 class HandSearch {
 public:
@@ -28,6 +54,8 @@ public:
         int wild = 0;
         int real = 0;
         int honourLike = 0;  // honours and probe tiles among the real ones
+        int oddCodes = 0;    // codes held an odd number of times
+        int topCode = 0;     // no code above this is held
         bool tabled = true;  // every suited count fits the table
         bool pairPlaced = false;
         // Wild tiles each group (three suits, the honour-like tiles) needs
@@ -40,9 +68,22 @@ public:
         std::array<std::uint8_t, kMaxTiles + 2> sets{};
         int setLen = 0;
 
-        void add(std::uint8_t code);
-        void take(std::uint8_t code, int n);
-        void put(std::uint8_t code, int n);
+        void add(std::uint8_t code) { put(code, 1); }
+        void take(std::uint8_t code, int n) { put(code, -n); }
+        void put(std::uint8_t code, int n) {
+            const handsearch_detail::CodeInfo info = handsearch_detail::kCodeInfo[code];
+            cnt[code] = static_cast<std::uint8_t>(cnt[code] + n);
+            real += n;
+            if (code > topCode) topCode = code;
+            if (n & 1) oddCodes += (cnt[code] & 1) ? 1 : -1;
+            dirty |= info.groupBit;
+            if (info.suit >= 0) {
+                keys[info.suit] += n * info.weight;
+                if (cnt[code] > SuitNeedTable::kMaxCount) tabled = false;
+            } else {
+                honourLike += n;
+            }
+        }
     };
 
     // True for the codes the search can place: the 34 tiles and the probe.

@@ -28,9 +28,7 @@ bool SpecialHands::isOrphan(std::uint8_t code) {
 
 bool SpecialHands::sevenPairs(const HandSearch::State& s) {
     if (s.real + s.wild != static_cast<int>(kSpecialLength)) return false;
-    int odd = s.cnt[GameLogic::PROBE_CARD] & 1;
-    for (int code = 0x11; code <= 0x47; ++code) odd += s.cnt[code] & 1;
-    return s.wild >= odd;
+    return s.wild >= s.oddCodes;
 }
 
 bool SpecialHands::thirteenOrphans(const HandSearch::State& s) {

@@ -10,13 +10,6 @@ const SuitNeedTable& SuitNeedTable::get() {
     return *table;
 }
 
-int SuitNeedTable::honourWithPair(int c) {
-    int best = 2 + honourSets(c);                          // a pair of wild tiles
-    if (c >= 1) best = std::min(best, 1 + honourSets(c - 1));  // the tile and a wild tile
-    if (c >= 2) best = std::min(best, honourSets(c - 2));      // two real tiles
-    return best;
-}
-
 // Each pattern is solved from patterns with fewer tiles (smaller keys): the
 // lowest value held must go into some set (or the pair), and every way of
 // building that set or pair is tried.

@@ -27,8 +27,13 @@ public:
     int withPair(int key) const { return m_need[key][1]; }
 
     // The same for one honour-like code held c times.
-    static int honourSets(int c) { return (3 - c % 3) % 3; }
-    static int honourWithPair(int c);
+    static constexpr int honourSets(int c) { return (3 - c % 3) % 3; }
+    static constexpr int honourWithPair(int c) {
+        int best = 2 + honourSets(c);                                      // a pair of wild tiles
+        if (c >= 1 && 1 + honourSets(c - 1) < best) best = 1 + honourSets(c - 1);  // the tile and a wild one
+        if (c >= 2 && honourSets(c - 2) < best) best = honourSets(c - 2);          // two real tiles
+        return best;
+    }
 
 private:
     SuitNeedTable();
