@@ -46,6 +46,7 @@ void Director::resetState() {
     clock_ = 0;
     frames_ = 0;
     applying_ = false;
+    displayStats_ = false;
 }
 
 // --- scenes --------------------------------------------------------------

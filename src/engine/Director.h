@@ -67,6 +67,10 @@ public:
     double getTotalTime() const { return clock_; }
     std::uint64_t getTotalFrames() const { return frames_; }
 
+    // Frame-rate display (nothing is drawn; kept for the start-up settings).
+    void setDisplayStats(bool on) { displayStats_ = on; }
+    bool isDisplayStats() const { return displayStats_; }
+
     // --- app notices -----------------------------------------------------
     static constexpr const char* kEventComeToBackground = "event_come_to_background";
     static constexpr const char* kEventComeToForeground = "event_come_to_foreground";
@@ -101,6 +105,7 @@ private:
     double interval_ = 1.0 / 60;
     double clock_ = 0;
     std::uint64_t frames_ = 0;
+    bool displayStats_ = false;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/EventDispatcher.h"
 #include "engine/InputInjector.h"
+#include "engine/Layer.h"
 #include "engine/Node.h"
 #include "engine/Touch.h"
 
@@ -239,6 +240,57 @@ TEST_F(EventTest, TapNodeTouchesTheCentreOfShownNodesOnly) {
     EXPECT_THAT(heard, testing::ElementsAre("target:began", "target:ended"));
     parent->setVisible(false);
     EXPECT_FALSE(InputInjector::tapNode(*target));
+}
+
+}  // namespace
+
+namespace {
+
+class KeyLayer : public engine::Layer {
+public:
+    KeyLayer(std::string n, std::vector<std::string>* log) : log_(log) { setName(std::move(n)); }
+
+protected:
+    void onKeyReleased(EventKeyboard::KeyCode code, Event* e) override {
+        if (code != EventKeyboard::KeyCode::KEY_BACK) return;
+        log_->push_back(getName());
+        e->stopPropagation();
+    }
+
+private:
+    std::vector<std::string>* log_;
+};
+
+TEST_F(EventTest, KeyboardEnabledLayersHearTheBackKeyTopMostFirst) {
+    auto hall = std::make_shared<KeyLayer>("hall", &heard);
+    auto dialog = std::make_shared<KeyLayer>("dialog", &heard);
+    scene->addChild(hall);
+    scene->addChild(dialog, 1000);
+    hall->setKeyboardEnabled(true);
+    dialog->setKeyboardEnabled(true);
+    InputInjector::pressBack();
+    dialog->setKeyboardEnabled(false);
+    InputInjector::pressBack();
+    dialog->setKeyboardEnabled(true);
+    dialog->removeFromParent();
+    InputInjector::pressBack();
+    EXPECT_THAT(heard, testing::ElementsAre("dialog", "hall", "hall"));
+}
+
+TEST_F(EventTest, NodeDestroyedByAnEarlierListenerOfTheSameEventIsNotCalled) {
+    auto front = Node::create(), back = Node::create();
+    scene->addChild(back);
+    scene->addChild(front);
+    dispatcher().addEventListenerWithSceneGraphPriority(EventListenerCustom::create("bus", [&](EventCustom*) {
+        heard.push_back("front");
+        back->removeFromParent();
+        back.reset();  // destroyed inside the dispatch
+    }), front.get());
+    dispatcher().addEventListenerWithSceneGraphPriority(
+        EventListenerCustom::create("bus", [&](EventCustom*) { heard.push_back("back"); }), back.get());
+    InputInjector::customEvent("bus");
+    EXPECT_THAT(heard, testing::ElementsAre("front"));
+    EXPECT_EQ(dispatcher().listenerCount(), 1u);
 }
 
 }  // namespace
