@@ -144,7 +144,8 @@ public:
 
     // --- set by other parts of the hall, stored in no file -------------
     int _unreadLetterCount = 0;
-    nlohmann::json _addresseeDetail;
+    // The last saved delivery address: six values joined by "/".
+    std::string _addresseeDetail;
 
     // --- packaged JSON configuration files ---------------------------------
     // Each getter reads its file at its first call and returns the kept value
