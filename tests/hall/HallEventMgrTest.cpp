@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/Node.h"
 #include "hall/HallGlobals.h"
 #include "hall/mgrs/HallEventMgr.h"
 
@@ -131,6 +132,24 @@ TEST_F(HallEventMgrTest, ADestroyedOwnerIsNeverCalledAndAHandlerMayDropItself) {
     hub().sendUiHandler(kUserUpdate);
     hub().sendUiHandler(kUserUpdate);
     EXPECT_EQ(calls, std::vector<std::string>{"self"});
+}
+
+TEST_F(HallEventMgrTest, ANodesLifetimeTokenServesAsOwnerAndDiesWithTheNode) {
+    auto screen = engine::Node::create();
+    auto other = engine::Node::create();
+    hub().registerUiHandler(kUserUpdate, screen->getLifetimeToken(), record("screen"));
+    hub().registerUiHandler(kUserUpdate, other->getLifetimeToken(), record("other"));
+    hub().registerUiHandler(kLoginBank, other->getLifetimeToken(), record("other bank"));
+    hub().removeUiHandler(other->getLifetimeToken(), kUserUpdate);
+    hub().sendUiHandler(kUserUpdate);
+    EXPECT_EQ(calls, std::vector<std::string>{"screen"});
+
+    screen.reset();
+    other.reset();
+    calls.clear();
+    hub().sendUiHandler(kUserUpdate);
+    hub().sendUiHandler(kLoginBank);
+    EXPECT_TRUE(calls.empty());
 }
 
 TEST_F(HallEventMgrTest, ARegistrationMadeDuringADispatchWaitsForTheNextOne) {

@@ -28,6 +28,9 @@ TEST(HubArg, EachKindReadsBackAndOtherKindsGiveTheDefault) {
     EXPECT_EQ(args[1].toString("none"), "none");
     EXPECT_TRUE(args[1].toJson().is_null());
     EXPECT_EQ(args[0].toInt(5), 5) << "a flag is not a number";
+    EXPECT_TRUE(args[1].toBool(false)) << "but an integer flag of the native protocol reads as a flag";
+    EXPECT_FALSE(HubArg(0).toBool(true));
+    EXPECT_TRUE(args[2].toBool(true)) << "a fraction is no flag";
     EXPECT_EQ(args[4].toObject<Room>(), nullptr);
 }
 

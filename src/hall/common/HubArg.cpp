@@ -4,6 +4,8 @@ namespace hall {
 
 bool HubArg::toBool(bool fallback) const {
     if (const auto* value = std::get_if<bool>(&value_)) return *value;
+    // The native protocol sends many flags as integers.
+    if (const auto* value = std::get_if<std::int64_t>(&value_)) return *value != 0;
     return fallback;
 }
 

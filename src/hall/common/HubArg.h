@@ -49,6 +49,7 @@ public:
     Kind kind() const { return static_cast<Kind>(value_.index()); }
     bool isNull() const { return kind() == Kind::Null; }
 
+    // A flag; an integer reads as a flag (non-zero is true).
     bool toBool(bool fallback = false) const;
     // Numbers convert between integer and floating kinds; other kinds give the fallback.
     std::int64_t toInt(std::int64_t fallback = 0) const;

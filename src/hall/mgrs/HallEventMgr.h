@@ -24,7 +24,8 @@ public:
     using Handler = std::function<void(const HubArgs&)>;
 
     // Who subscribes: any object owned by a shared_ptr (a screen, a daemon, or
-    // a lifetime token that dies with its node), compared by identity.
+    // a lifetime token that dies with its node), compared by identity. A
+    // screen removes with the same owner it registered with.
     class Owner {
     public:
         template <typename T>
