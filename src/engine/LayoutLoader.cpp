@@ -7,6 +7,9 @@
 #include "engine/Layer.h"
 #include "engine/Layout.h"
 #include "engine/LayoutComponent.h"
+#include "engine/ListView.h"
+#include "engine/PageView.h"
+#include "engine/ScrollView.h"
 #include "engine/LoadingBar.h"
 #include "engine/Log.h"
 #include "engine/Slider.h"
@@ -38,7 +41,43 @@ LayoutLoader::KindHandler kind(std::function<void(T&, const LayoutProperties&)> 
     return {[] { return std::make_shared<T>(); },
             [apply](Node& n, const LayoutProperties& p) {
                 if (apply) apply(static_cast<T&>(n), p);
-            }};
+            },
+            {}};
+}
+
+// Scroll, list and page views: their layout children become their content.
+void addScrollingKinds(std::map<std::string, LayoutLoader::KindHandler>& k) {
+    auto direction = [](const LayoutProperties& p) -> std::optional<ScrollView::Direction> {
+        auto v = p.choice("direction", {"none", "vertical", "horizontal", "both"});
+        if (!v) return std::nullopt;
+        return static_cast<ScrollView::Direction>(*v);
+    };
+    auto common = [](ScrollView& v, const LayoutProperties& p) {
+        if (auto f = p.flag("scrollBar")) v.setScrollBarEnabled(*f);
+        if (auto f = p.flag("bounce")) v.setBounceEnabled(*f);
+    };
+    k["ScrollView"] = {[] { return std::make_shared<ScrollView>(); },
+                       [direction, common](Node& n, const LayoutProperties& p) {
+                           auto& v = static_cast<ScrollView&>(n);
+                           if (auto d = direction(p)) v.setDirection(*d);
+                           common(v, p);
+                       },
+                       [](Node& n, const LayoutProperties& p) {
+                           auto& v = static_cast<ScrollView&>(n);
+                           v.adoptChildren();
+                           if (auto s = p.size("innerSize")) v.setInnerContainerSize(*s);
+                       }};
+    auto listApply = [direction, common](Node& n, const LayoutProperties& p) {
+        auto& v = static_cast<ListView&>(n);
+        if (auto d = direction(p)) v.setDirection(*d);
+        common(v, p);
+        if (auto m = p.number("itemsMargin")) v.setItemsMargin(float(*m));
+        if (auto g = p.choice("gravity", {"left", "right", "centerHorizontal", "top", "bottom", "centerVertical"}))
+            v.setGravity(static_cast<ListView::Gravity>(*g));
+    };
+    auto adopt = [](Node& n, const LayoutProperties&) { static_cast<ScrollView&>(n).adoptChildren(); };
+    k["ListView"] = {[] { return std::make_shared<ListView>(); }, listApply, adopt};
+    k["PageView"] = {[] { return std::make_shared<PageView>(); }, listApply, adopt};
 }
 
 std::map<std::string, LayoutLoader::KindHandler> builtInKinds() {
@@ -129,6 +168,7 @@ std::map<std::string, LayoutLoader::KindHandler> builtInKinds() {
         if (auto v = p.flag("password")) t.setPasswordEnabled(*v);
         if (auto v = p.text("text")) t.setString(*v);
     });
+    addScrollingKinds(k);
     return k;
 }
 
@@ -230,6 +270,7 @@ std::shared_ptr<Node> buildNode(const json& j, const std::string& path, Build& b
     auto kindName = p.text("kind");
     if (!kindName) throw LayoutError(path + ": a node needs a \"kind\"");
     std::shared_ptr<Node> n;
+    std::function<void(Node&, const LayoutProperties&)> finish;
     if (*kindName == "ProjectNode") {
         auto file = p.text("file");
         if (!file) p.fail("file", "is needed by a ProjectNode");
@@ -253,6 +294,7 @@ std::shared_ptr<Node> buildNode(const json& j, const std::string& path, Build& b
         if (it == kinds().end()) throw LayoutError(path + ": unknown kind \"" + *kindName + "\"");
         n = it->second.create();
         if (it->second.apply) it->second.apply(*n, p);
+        finish = it->second.finish;
     }
     applyCommon(*n, p);
     if (p.has("children")) {
@@ -267,6 +309,7 @@ std::shared_ptr<Node> buildNode(const json& j, const std::string& path, Build& b
         }
     }
     if (auto z = p.integer("zOrder")) n->setLocalZOrder(*z);
+    if (finish) finish(*n, p);
     return n;
 }
 

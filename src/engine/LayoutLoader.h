@@ -25,6 +25,9 @@ public:
         // Applies the kind's own properties (the common ones are done
         // already); throws LayoutError on a bad one. May be empty.
         std::function<void(Node&, const LayoutProperties&)> apply;
+        // Runs after the common properties and the children (containers
+        // that take their children in). May be empty.
+        std::function<void(Node&, const LayoutProperties&)> finish;
     };
     static void registerKind(const std::string& kind, KindHandler handler);
     static bool isKnownKind(const std::string& kind);

@@ -8,6 +8,8 @@
 #include "engine/Layout.h"
 #include "engine/LayoutComponent.h"
 #include "engine/LayoutLoader.h"
+#include "engine/ListView.h"
+#include "engine/ScrollView.h"
 #include "engine/Text.h"
 #include "engine/TextField.h"
 #include "engine/Timeline.h"
@@ -275,11 +277,37 @@ TEST_F(LayoutLoaderTest, OtherPartsRegisterTheirOwnKinds) {
     LayoutLoader::registerKind("Gauge", {[] { return std::make_shared<Gauge>(); },
                                          [](Node& n, const LayoutProperties& p) {
                                              static_cast<Gauge&>(n).level = p.integer("level").value_or(0);
-                                         }});
+                                         },
+                                         {}});
     auto n = LayoutLoader::createNodeFromJson(nlohmann::json::parse(R"({"root": {"kind": "Gauge", "level": 3}})"), "inline");
     ASSERT_NE(n, nullptr);
     EXPECT_EQ(std::static_pointer_cast<Gauge>(n)->level, 3);
     EXPECT_TRUE(LayoutLoader::isKnownKind("Gauge"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LayoutLoaderTest, ListViewTakesItsLayoutChildrenAsItems) {
+    write("ui/list.json", R"({"root": {"kind": "Panel", "size": [400, 400], "children": [
+        {"kind": "ListView", "name": "win_list", "size": [300, 200], "direction": "vertical", "itemsMargin": 4,
+         "children": [{"kind": "Panel", "name": "row_1", "size": [300, 40]},
+                      {"kind": "Panel", "name": "row_2", "size": [300, 40]}]},
+        {"kind": "ScrollView", "name": "grid", "size": [300, 200], "innerSize": [300, 600],
+         "children": [{"kind": "Button", "name": "cell", "size": [50, 50]}]}]}})");
+    auto root = LayoutLoader::createNode("ui/list");
+    ASSERT_NE(root, nullptr);
+    auto list = std::dynamic_pointer_cast<ListView>(root->getChildByName("win_list"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getItemCount(), 2u);
+    EXPECT_EQ(list->getItem(1)->getName(), "row_2");
+    EXPECT_FLOAT_EQ(list->getItemsMargin(), 4);
+    auto grid = std::dynamic_pointer_cast<ScrollView>(root->getChildByName("grid"));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->getInnerContainerSize(), Size(300, 600));
+    EXPECT_NE(grid->getChildByName("cell"), nullptr);
+    EXPECT_NE(root->findDescendantByName("cell"), nullptr);
 }
 
 }  // namespace
