@@ -6,6 +6,9 @@
 #include "engine/Log.h"
 #include "native/GameFrameLink.h"
 #include "native/GameFrameTransport.h"
+#include "native/GameTable.h"
+#include "native/RoomSession.h"
+#include "native/RoomUser.h"
 
 namespace native {
 
@@ -13,6 +16,9 @@ GameFrame::GameFrame(std::shared_ptr<GameFrameTransport> transport)
     : transport_(std::move(transport)), alive_(std::make_shared<int>(0)) {
     if (transport_) transport_->attach(GameFrameLink(this, alive_));
 }
+
+GameFrame::GameFrame(const std::shared_ptr<RoomSession>& session)
+    : GameFrame(session ? session->CreateFrameTransport() : nullptr) {}
 
 GameFrame::~GameFrame() { Purge(); }
 
@@ -30,10 +36,23 @@ void GameFrame::RegisterScriptHandler(EventType type, Handler handler) {
         handlers_.erase(type);
 }
 
+void GameFrame::RegisterScriptHandler(EventType type, EventHandler handler) {
+    if (handler)
+        eventHandlers_[type] = std::move(handler);
+    else
+        eventHandlers_.erase(type);
+}
+
 void GameFrame::UnregisterScriptHandler() {
     packetHandlers_.clear();
     handlers_.clear();
+    eventHandlers_.clear();
 }
+
+std::shared_ptr<RoomUser> GameFrame::GetMyself() const { return transport_ ? transport_->myself() : nullptr; }
+std::shared_ptr<GameTable> GameFrame::GetTable() const { return transport_ ? transport_->table() : nullptr; }
+int GameFrame::GetCurrentRound() const { return transport_ ? transport_->currentRound() : 0; }
+std::int64_t GameFrame::GetOwnerUserId() const { return transport_ ? transport_->ownerUserId() : 0; }
 
 std::uint16_t GameFrame::GetMyChairId() const {
     return transport_ ? transport_->myChairId() : INVALID_CHAIR_ID;
@@ -109,8 +128,22 @@ void GameFrame::receiveInitComplete() {
     raise(EventType::FRAME_INIT_COMPLETE, nullptr);
 }
 
-void GameFrame::raise(EventType type, const ServerPacket* packet) {
+void GameFrame::receiveEvent(EventType type, const EventArgs& args) {
+    if (IsPurged()) return;
+    raise(type, nullptr, &args);
+}
+
+void GameFrame::raise(EventType type, const ServerPacket* packet, const EventArgs* args) {
     try {
+        if (packet == nullptr) {
+            auto it = eventHandlers_.find(type);
+            if (it != eventHandlers_.end()) {
+                auto handler = it->second;
+                static const EventArgs kNone;
+                handler(args ? *args : kNone);
+                return;
+            }
+        }
         if (packet != nullptr) {
             auto it = packetHandlers_.find(type);
             if (it == packetHandlers_.end()) return;

@@ -2,9 +2,16 @@
 // The native game frame: the base of the game's protocol client. It carries
 // the game's packets over a transport, keeps the frame's table state (free
 // or playing) and raises the frame's events to the handlers registered with
-// RegisterScriptHandler. Received packets arrive through the transport's
-// GameFrameLink on a later main-thread step; a handler that throws is caught
-// and logged so the frame keeps delivering.
+// RegisterScriptHandler. Received packets and the table's user events arrive
+// through the transport's GameFrameLink on a later main-thread step; a
+// handler that throws is caught and logged so the frame keeps delivering.
+//
+// Event arguments (EventArgs): the user events (come, sit, ready, left,
+// look-on, play, offline, reconnected, update) carry the RoomUser; chat
+// carries a ChatRecord; dismissal, kicks and the safe stand-up a number;
+// the stand-up request (applicant RoomUser, text, seconds left, answer text:
+// one character per chair read from the end, "0" = agreed); the stand-up
+// answer (2 agreed or 1 refused, the answering RoomUser).
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -12,11 +19,15 @@
 #include <string>
 
 #include "native/ClientPacket.h"
+#include "native/EventArg.h"
 #include "native/ServerPacket.h"
 
 namespace native {
 
 class GameFrameTransport;
+class GameTable;
+class RoomSession;
+class RoomUser;
 
 class GameFrame {
 public:
@@ -55,8 +66,18 @@ public:
 
     using PacketHandler = std::function<void(const ServerPacket&)>;
     using Handler = std::function<void()>;
+    using EventHandler = std::function<void(const EventArgs&)>;
+
+    // The record of EVENT_USER_CHAT.
+    struct ChatRecord {
+        std::string msg;
+        std::shared_ptr<RoomUser> sendUser;
+    };
 
     explicit GameFrame(std::shared_ptr<GameFrameTransport> transport);
+    // Binds to the carrier the room session's table service gives; without
+    // one the frame sends nothing.
+    explicit GameFrame(const std::shared_ptr<RoomSession>& session);
     virtual ~GameFrame();
     GameFrame(const GameFrame&) = delete;
     GameFrame& operator=(const GameFrame&) = delete;
@@ -66,6 +87,7 @@ public:
     // handled here take nothing.
     void RegisterScriptHandler(EventType type, PacketHandler handler);
     void RegisterScriptHandler(EventType type, Handler handler);
+    void RegisterScriptHandler(EventType type, EventHandler handler);
     void UnregisterScriptHandler();
 
     int GetGameScene() const { return gameScene_; }
@@ -73,6 +95,13 @@ public:
 
     // The chair of the frame's own user, INVALID_CHAIR_ID when there is none.
     std::uint16_t GetMyChairId() const;
+    // The own user at the table, its table, the private room's current
+    // round (0 before the first hand) and its owner; absent, null or 0
+    // without a seat.
+    std::shared_ptr<RoomUser> GetMyself() const;
+    std::shared_ptr<GameTable> GetTable() const;
+    int GetCurrentRound() const;
+    std::int64_t GetOwnerUserId() const;
 
     // False (and nothing sent) once purged.
     bool SendGamePacket(const ClientPacket& packet);
@@ -95,13 +124,15 @@ private:
     void receiveGamePacket(const ServerPacket& packet);
     void receiveScenePacket(std::uint8_t gameScene, const ServerPacket& packet);
     void receiveInitComplete();
-    void raise(EventType type, const ServerPacket* packet);
+    void receiveEvent(EventType type, const EventArgs& args);
+    void raise(EventType type, const ServerPacket* packet, const EventArgs* args = nullptr);
     bool withTransport(const char* what, const std::function<void(GameFrameTransport&)>& fn);
 
     std::shared_ptr<GameFrameTransport> transport_;
     std::shared_ptr<int> alive_;
     std::map<EventType, PacketHandler> packetHandlers_;
     std::map<EventType, Handler> handlers_;
+    std::map<EventType, EventHandler> eventHandlers_;
     int gameScene_ = GAME_SCENE_FREE;
 };
 

@@ -29,4 +29,10 @@ void GameFrameLink::deliverInitComplete() const {
     post([](GameFrame& frame) { frame.receiveInitComplete(); });
 }
 
+void GameFrameLink::deliverEvent(int eventType, EventArgs args) const {
+    post([eventType, args = std::move(args)](GameFrame& frame) {
+        frame.receiveEvent(static_cast<GameFrame::EventType>(eventType), args);
+    });
+}
+
 }  // namespace native

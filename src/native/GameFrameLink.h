@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "native/EventArg.h"
 #include "native/ServerPacket.h"
 
 namespace native {
@@ -23,6 +24,8 @@ public:
     void deliverScenePacket(std::uint8_t gameScene, ServerPacket packet) const;
     // FRAME_INIT_COMPLETE.
     void deliverInitComplete() const;
+    // A table or user event (the frame's EventType value) with its arguments.
+    void deliverEvent(int eventType, EventArgs args) const;
 
     bool frameAlive() const { return !alive_.expired(); }
 

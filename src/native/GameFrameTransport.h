@@ -4,12 +4,15 @@
 // now, the local table service later) implements this interface and answers
 // through the GameFrameLink it is handed, which delivers on a later step.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace native {
 
 class ClientPacket;
 class GameFrameLink;
+class GameTable;
+class RoomUser;
 
 class GameFrameTransport {
 public:
@@ -27,6 +30,12 @@ public:
 
     // The chair of the frame's own user, 65535 when it has none yet.
     virtual std::uint16_t myChairId() const = 0;
+
+    // The own user, its table, the private room's round and owner id.
+    virtual std::shared_ptr<RoomUser> myself() const { return nullptr; }
+    virtual std::shared_ptr<GameTable> table() const { return nullptr; }
+    virtual int currentRound() const { return 0; }
+    virtual std::int64_t ownerUserId() const { return 0; }
 
     // Table requests of the frame's own user. A transport that carries no
     // table ignores them.

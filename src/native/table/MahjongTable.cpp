@@ -5,9 +5,11 @@
 
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
+#include "lomj/models/core/GameDefine.h"
 #include "lomj/models/core/GameOpcode.h"
 #include "lomj/models/core/GamePacketCodec.h"
 #include "lomj/models/core/GameShare.h"
+#include "native/RoomSession.h"
 #include "native/table/TableBot.h"
 #include "native/table/TableSeatTransport.h"
 
@@ -47,6 +49,17 @@ MahjongTable::~MahjongTable() = default;
 
 std::shared_ptr<GameFrameTransport> MahjongTable::seatPlayer(std::uint16_t chair, std::int64_t userId,
                                                              const std::string& nickName) {
+    auto user = std::make_shared<RoomUser>();
+    user->id = userId;
+    user->nickName = nickName;
+    auto transport = std::make_shared<TableSeatTransport>();
+    if (seat(chair, user, transport) == kAnyChair) return nullptr;
+    return transport;
+}
+
+std::uint16_t MahjongTable::seat(std::uint16_t chair, const std::shared_ptr<RoomUser>& user,
+                                 const std::shared_ptr<TableSeatTransport>& transport) {
+    if (dismissed_ || !user) return kAnyChair;
     if (chair == kAnyChair) {
         for (std::uint16_t c = 0; c < rules_.players; ++c)
             if (!chairs_[c].taken) {
@@ -54,25 +67,59 @@ std::shared_ptr<GameFrameTransport> MahjongTable::seatPlayer(std::uint16_t chair
                 break;
             }
     }
-    if (chair >= rules_.players || chairs_[chair].taken) return nullptr;
+    if (chair >= rules_.players || chairs_[chair].taken) return kAnyChair;
     Chair& seat = chairs_[chair];
     seat = Chair{};
     seat.taken = true;
-    seat.userId = userId;
-    seat.nickName = nickName;
-    return std::make_shared<TableSeatTransport>(weak_from_this(), chair);
+    seat.user = user;
+    seat.transport = transport;
+    if (rules_.privateRoom && ownerChair_ == kAnyChair) ownerChair_ = chair;
+    if (transport) transport->bind(weak_from_this(), chair);  // links the frame, if it exists
+    announce(chair);
+    return chair;
 }
 
 void MahjongTable::fillWithBots() {
     for (std::uint16_t c = 0; c < rules_.players; ++c) {
         if (chairs_[c].taken) continue;
+        auto bot = std::make_shared<RoomUser>();
+        bot->id = -(static_cast<std::int64_t>(tableId_) * 10 + c + 1);
+        bot->nickName = "Bot " + std::to_string(c + 1);
         chairs_[c] = Chair{};
         chairs_[c].taken = true;
         chairs_[c].bot = true;
-        chairs_[c].userId = -(static_cast<std::int64_t>(tableId_) * 10 + c + 1);
-        chairs_[c].nickName = "Bot " + std::to_string(c + 1);
+        chairs_[c].user = bot;
+        announce(c);
         if (!playing()) scheduleBotReady(c);
     }
+}
+
+void MahjongTable::announce(std::uint16_t chair) {
+    RoomUser& u = *chairs_[chair].user;
+    u.lastChairId = u.chairId;
+    u.chairId = chair;
+    u.tableId = tableId_;
+    u.state = RoomUser::STATE_SIT;
+    table_->tableId = tableId_;
+    table_->chairCount = rules_.players;
+    table_->minRound = rules_.privateRoom ? rules_.rounds : 0;
+    table_->ownerChairId = ownerChair_ == kAnyChair ? GameTable::INVALID_CHAIR_ID : ownerChair_;
+    table_->chairs[chair] = chairs_[chair].user;
+    raiseAll(GameFrame::EventType::EVENT_USER_COME, {chairs_[chair].user});
+    raiseAll(GameFrame::EventType::EVENT_USER_SIT, {chairs_[chair].user});
+    tableUpdated();
+}
+
+std::shared_ptr<RoomUser> MahjongTable::user(std::uint16_t chair) const {
+    return chair < 4 ? chairs_[chair].user : nullptr;
+}
+
+std::int64_t MahjongTable::ownerUserId() const {
+    return ownerChair_ < 4 && chairs_[ownerChair_].user ? chairs_[ownerChair_].user->id : 0;
+}
+
+void MahjongTable::setUserState(std::uint16_t chair, int state) {
+    if (chairs_[chair].user) chairs_[chair].user->state = state;
 }
 
 bool MahjongTable::isTaken(std::uint16_t chair) const { return chair < 4 && chairs_[chair].taken; }
@@ -190,6 +237,10 @@ void MahjongTable::handle(std::uint16_t chair, const Request& request) {
             if constexpr (std::is_same_v<T, GamePacketRequest>) handleGamePacket(chair, r.packet);
             else if constexpr (std::is_same_v<T, InitRequest>) answerInit(chair);
             else if constexpr (std::is_same_v<T, ReadyRequest>) setReady(chair);
+            else if constexpr (std::is_same_v<T, ChatRequest>) chat(chair, r.text);
+            else if constexpr (std::is_same_v<T, StandUpRequest>) standUp(chair);
+            else if constexpr (std::is_same_v<T, DismissRequest>) requestDismissal(chair, r.text);
+            else if constexpr (std::is_same_v<T, DismissAnswer>) answerDismissal(chair, r.applicant, r.agree);
             else if constexpr (std::is_same_v<T, FrameGone>) chairs_[chair].linked = false;
         },
         request);
@@ -232,6 +283,9 @@ void MahjongTable::answerInit(std::uint16_t chair) {
 void MahjongTable::setReady(std::uint16_t chair) {
     if (playing() || dismissed_ || chairs_[chair].ready) return;
     chairs_[chair].ready = true;
+    setUserState(chair, RoomUser::STATE_READY);
+    raiseAll(GameFrame::EventType::EVENT_USER_READY, {chairs_[chair].user});
+    tableUpdated();
     maybeStart();
 }
 
@@ -245,13 +299,22 @@ void MahjongTable::scheduleBotReady(std::uint16_t chair) {
 
 void MahjongTable::maybeStart() {
     if (playing() || dismissed_) return;
+    if (rules_.privateRoom) {  // once the players present are ready, bots take the free chairs
+        bool allReady = true;
+        for (std::uint16_t c = 0; c < rules_.players; ++c)
+            if (chairs_[c].taken && !chairs_[c].ready) allReady = false;
+        if (allReady) fillWithBots();
+    }
     for (std::uint16_t c = 0; c < rules_.players; ++c)
         if (!chairs_[c].taken || !chairs_[c].ready) return;
     startHand();
 }
 
 void MahjongTable::startHand() {
-    for (auto& seat : chairs_) seat.ready = false;
+    for (std::uint16_t c = 0; c < rules_.players; ++c) {
+        chairs_[c].ready = false;
+        setUserState(c, RoomUser::STATE_PLAY);
+    }
     if (rules_.privateRoom) ++round_;
     const std::uint64_t handSeed = mix(seed_ + static_cast<std::uint64_t>(handsPlayed_) * 0x2545F4914F6CDD1DULL);
     hand_ = std::make_unique<TableHand>(rules_, handSeed, banker_,
@@ -289,10 +352,144 @@ void MahjongTable::endHand() {
     end.card = out.winTile;
     lastEnd_ = end;
     if (!out.winners.empty()) banker_ = out.winners.front();
-    for (std::uint16_t c = 0; c < rules_.players; ++c) sendGame(c, end);
+    for (std::uint16_t c = 0; c < rules_.players; ++c) {
+        sendGame(c, end);
+        setUserState(c, RoomUser::STATE_SIT);
+    }
+    if (rules_.privateRoom && round_ >= rules_.rounds && !dismissed_) {
+        dismiss(lomj::GameDefine::GAME_DISMISS_SYSTEM, false);  // every round played
+        return;
+    }
+    tableUpdated();
     for (std::uint16_t c = 0; c < rules_.players; ++c)
         if (chairs_[c].bot) scheduleBotReady(c);
 }
+
+// ---- chat, stand-up and the dismissal vote -------------------------------------------
+
+void MahjongTable::chat(std::uint16_t chair, const std::string& text) {
+    if (text.empty() || text.size() > 512) {
+        log("chat line of chair " + std::to_string(chair) + " refused: empty or too long");
+        return;
+    }
+    auto record = std::make_shared<GameFrame::ChatRecord>(GameFrame::ChatRecord{text, chairs_[chair].user});
+    raiseAll(GameFrame::EventType::EVENT_USER_CHAT, {record});
+}
+
+void MahjongTable::standUp(std::uint16_t chair) {
+    Chair& seat = chairs_[chair];
+    auto user = seat.user;
+    raise(chair, GameFrame::EventType::EVENT_SAFE_STAND_UP, {0});
+    seat.linked = false;
+    user->lastChairId = chair;
+    user->chairId = RoomUser::INVALID_CHAIR_ID;
+    user->state = RoomUser::STATE_FREE;
+    table_->chairs[chair] = nullptr;
+    if (auto transport = seat.transport.lock()) transport->unbind();
+    seat = Chair{};
+    if (seatReleased_) seatReleased_(chair);
+    raiseAll(GameFrame::EventType::EVENT_USER_LEFT, {user});
+    if (vote_.running) closeVote();
+    // A bot plays the seat on: a running hand needs it, and a normal room
+    // keeps its table full.
+    if (playing() || !rules_.privateRoom) fillWithBots();
+    tableUpdated();
+}
+
+std::string MahjongTable::voteAnswerText() const {
+    std::string text;
+    for (int c = rules_.players - 1; c >= 0; --c) text += vote_.answer[c] == 2 ? '0' : '1';
+    return text;
+}
+
+void MahjongTable::requestDismissal(std::uint16_t chair, const std::string& text) {
+    if (!rules_.privateRoom || round_ < 1 || dismissed_ || vote_.running) {
+        log("dismissal request of chair " + std::to_string(chair) + " refused");
+        return;
+    }
+    vote_ = Vote{};
+    vote_.running = true;
+    vote_.applicant = chair;
+    vote_.answer[chair] = 2;
+    vote_.deadline = now_ + rules_.voteTime;
+    const unsigned serial = ++vote_.serial;
+    raiseAll(GameFrame::EventType::EVENT_STAND_UP_REQ,
+             {chairs_[chair].user, text, static_cast<int>(rules_.voteTime), voteAnswerText()});
+    std::weak_ptr<int> alive = alive_;
+    for (std::uint16_t c = 0; c < rules_.players; ++c) {
+        if (!chairs_[c].bot || c == chair) continue;
+        after(botDelay(), [this, alive, c, chair] {
+            if (!alive.expired()) answerDismissal(c, chair, true);
+        });
+    }
+    after(rules_.voteTime, [this, alive, serial] {
+        if (alive.expired() || !vote_.running || vote_.serial != serial) return;
+        for (std::uint16_t c = 0; c < rules_.players; ++c)  // silence agrees
+            if (vote_.answer[c] == 0) vote_.answer[c] = 2;
+        closeVote();
+        dismiss(lomj::GameDefine::GAME_DISMISS_ALLAGREE, true);
+    });
+}
+
+void MahjongTable::answerDismissal(std::uint16_t chair, std::uint16_t applicant, bool agree) {
+    if (!vote_.running || applicant != vote_.applicant || vote_.answer[chair] != 0) {
+        log("dismissal answer of chair " + std::to_string(chair) + " refused: no such vote open to it");
+        return;
+    }
+    vote_.answer[chair] = agree ? 2 : 1;
+    raiseAll(GameFrame::EventType::EVENT_STAND_UP_ANS, {agree ? 2 : 1, chairs_[chair].user});
+    if (!agree) {
+        closeVote();
+        return;
+    }
+    for (std::uint16_t c = 0; c < rules_.players; ++c)
+        if (vote_.answer[c] != 2) return;
+    closeVote();
+    dismiss(lomj::GameDefine::GAME_DISMISS_ALLAGREE, true);
+}
+
+void MahjongTable::closeVote() {
+    vote_.running = false;
+    ++vote_.serial;
+}
+
+bool MahjongTable::ownerDismiss(std::uint16_t chair) {
+    if (!rules_.privateRoom || chair != ownerChair_ || round_ > 0 || dismissed_) {
+        log("dismissal by chair " + std::to_string(chair) + " refused: only the owner, before the first hand");
+        return false;
+    }
+    dismiss(lomj::GameDefine::GAME_DISMISS_MASTER, false);
+    return true;
+}
+
+void MahjongTable::dismiss(int reason, bool frameEvent) {
+    if (dismissed_) return;
+    dismissed_ = true;
+    if (playing()) {
+        hand_->abort(GER_DISMISS);
+        endHand();
+    }
+    if (frameEvent) raiseAll(GameFrame::EventType::EVENT_GAME_DISMISS, {reason});
+    roomEventAll(RoomSession::EventType::EVENT_USER_DISMISSBOX, {reason});
+}
+
+// ---- events ----------------------------------------------------------------------------
+
+void MahjongTable::raise(std::uint16_t chair, GameFrame::EventType type, const EventArgs& args) {
+    if (chair < 4 && chairs_[chair].linked) chairs_[chair].link.deliverEvent(static_cast<int>(type), args);
+}
+
+void MahjongTable::raiseAll(GameFrame::EventType type, const EventArgs& args) {
+    for (std::uint16_t c = 0; c < rules_.players; ++c) raise(c, type, args);
+}
+
+void MahjongTable::roomEventAll(int eventId, const EventArgs& args) {
+    if (!roomEvents_) return;
+    for (std::uint16_t c = 0; c < rules_.players; ++c)
+        if (chairs_[c].taken && !chairs_[c].bot) roomEvents_(c, eventId, args);
+}
+
+void MahjongTable::tableUpdated() { roomEventAll(RoomSession::EventType::EVENT_TABLE_UPDATE, {table_}); }
 
 // ---- sending -------------------------------------------------------------------------
 
