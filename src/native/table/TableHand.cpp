@@ -39,7 +39,10 @@ lomj::ActionPacket actionPacket(std::uint16_t chair, std::uint8_t action, std::u
 }  // namespace
 
 TableHand::TableHand(const TableRules& rules, std::uint64_t seed, std::uint16_t banker, Sink sink)
-    : rules_(rules), wall_(seed, rules.playWithZi), sink_(std::move(sink)), banker_(banker), cur_(banker) {
+    : TableHand(rules, TableWall(seed, rules.playWithZi), seed, banker, std::move(sink)) {}
+
+TableHand::TableHand(const TableRules& rules, TableWall wall, std::uint64_t seed, std::uint16_t banker, Sink sink)
+    : rules_(rules), wall_(std::move(wall)), sink_(std::move(sink)), banker_(banker), cur_(banker) {
     rules_.players = std::clamp(rules_.players, 2, 4);
     logic_.SetPlayWithZi(rules_.playWithZi);
     logic_.SetPlay7DuiHu(rules_.play7DuiHu);

@@ -60,6 +60,8 @@ public:
     };
 
     TableHand(const TableRules& rules, std::uint64_t seed, std::uint16_t banker, Sink sink);
+    // A hand on a given wall (replays and tests); the seed throws the dice.
+    TableHand(const TableRules& rules, TableWall wall, std::uint64_t seed, std::uint16_t banker, Sink sink);
 
     // Deals: each seat's hand-start packet, then the banker's first draw.
     void start();

@@ -24,6 +24,11 @@ TableWall::TableWall(std::uint64_t seed, bool withHonours) {
     tail_ = tiles_.size() - 1;
 }
 
+TableWall::TableWall(lomj::CardList tiles) : tiles_(std::move(tiles)) {
+    if (tiles_.empty()) tiles_.push_back(lomj::Card::MJCARD_NULL);
+    tail_ = tiles_.size() - 1;
+}
+
 std::uint8_t TableWall::drawHead() {
     if (head_ >= tail_) return lomj::Card::MJCARD_NULL;
     return tiles_[head_++];

@@ -15,6 +15,8 @@ namespace native {
 class TableWall {
 public:
     TableWall(std::uint64_t seed, bool withHonours);
+    // A wall in the given order, head first (replays and tests).
+    explicit TableWall(lomj::CardList tiles);
 
     const lomj::CardList& tiles() const { return tiles_; }
     std::size_t size() const { return tiles_.size(); }
