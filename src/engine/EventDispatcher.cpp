@@ -39,10 +39,11 @@ void EventDispatcher::add(const std::shared_ptr<EventListener>& l) {
         Log::line("EventDispatcher: listener already added");
         return;
     }
+    bool pending = l->registered_;  // removed during a dispatch, not purged yet
     l->registered_ = true;
     l->removed_ = false;
     l->seq_ = ++seq_;
-    listeners_.push_back(l);
+    if (!pending || std::find(listeners_.begin(), listeners_.end(), l) == listeners_.end()) listeners_.push_back(l);
 }
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(const std::shared_ptr<EventListener>& l, Node* node) {

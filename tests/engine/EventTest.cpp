@@ -294,3 +294,21 @@ TEST_F(EventTest, NodeDestroyedByAnEarlierListenerOfTheSameEventIsNotCalled) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EventTest, ListenerRemovedAndAddedAgainInOneDispatchIsHeardOnce) {
+    auto other = EventListenerCustom::create("e", [&](EventCustom*) { heard.push_back("other"); });
+    dispatcher().addEventListenerWithFixedPriority(other, 2);
+    dispatcher().addCustomEventListener("e", [&](EventCustom*) {
+        heard.push_back("first");
+        dispatcher().removeEventListener(other);
+        dispatcher().addEventListenerWithFixedPriority(other, 2);
+    });
+    InputInjector::customEvent("e");
+    heard.clear();
+    InputInjector::customEvent("e");
+    EXPECT_THAT(heard, testing::ElementsAre("first", "other"));
+}
+
+}  // namespace
