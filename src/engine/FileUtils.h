@@ -38,6 +38,11 @@ public:
     std::string fullPathForDirectory(const std::string& dirname) const;
 
     bool isFileExist(const std::string& filename) const;
+    // Whether a missing resource is announced to the player (a phone's
+    // debug pop-up); here a missing file is only ever a log line, and the
+    // switch is kept for callers that turn it off.
+    void setPopupNotify(bool on) { popupNotify_ = on; }
+    bool isPopupNotify() const { return popupNotify_; }
     bool isDirectoryExist(const std::string& dirname) const;
 
     // Whole content of a file (relative or absolute); empty when missing.
@@ -83,6 +88,7 @@ private:
     std::vector<std::string> searchPaths_;
     std::string writablePath_;
     bool crashBeforeRename_ = false;
+    bool popupNotify_ = true;
 };
 
 }  // namespace engine

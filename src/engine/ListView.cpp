@@ -30,6 +30,20 @@ Node::Ptr ListView::cloneModel() const {
     return copy;
 }
 
+void ListView::cloneContentFrom(const ScrollView& from) {
+    auto* l = dynamic_cast<const ListView*>(&from);
+    if (!l) return;
+    model_ = l->model_;
+    margin_ = l->margin_;
+    gravity_ = l->gravity_;
+    for (const auto& c : l->Node::getChildren())  // children not adopted yet
+        if (c != l->getInnerContainer())
+            if (auto cc = c->clone()) pushBackCustomItem(cc);
+    for (const auto& item : l->items_)
+        if (auto copy = item->clone()) pushBackCustomItem(copy);
+    setInnerContainerPosition(l->getInnerContainerPosition());
+}
+
 void ListView::pushBackDefaultItem() { insertDefaultItem(items_.size()); }
 
 void ListView::insertDefaultItem(std::size_t index) {

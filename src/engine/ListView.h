@@ -69,6 +69,8 @@ public:
     void adoptChildren() override;
 
 protected:
+    std::shared_ptr<Node> createCloneInstance() const override { return std::make_shared<ListView>(); }
+    void cloneContentFrom(const ScrollView& from) override;
     void onTouchBeganAt(const Vec2& worldPoint) override;
     void onTouchEndedAt() override;
 

@@ -22,6 +22,14 @@ void PageView::setContentSize(const Size& s) {
     if (current_ >= 0) showPage(current_);
 }
 
+void PageView::cloneContentFrom(const ScrollView& from) {
+    ListView::cloneContentFrom(from);
+    if (auto* p = dynamic_cast<const PageView*>(&from)) {
+        current_ = getItemCount() ? std::min(p->current_, static_cast<long>(getItemCount()) - 1) : -1;
+        if (current_ >= 0) showPage(current_);
+    }
+}
+
 void PageView::addPage(const Ptr& page) { insertPage(page, getItemCount()); }
 
 void PageView::insertPage(const Ptr& page, std::size_t index) {

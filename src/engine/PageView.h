@@ -36,6 +36,8 @@ public:
     void setContentSize(const Size& s) override;
 
 protected:
+    std::shared_ptr<Node> createCloneInstance() const override { return std::make_shared<PageView>(); }
+    void cloneContentFrom(const ScrollView& from) override;
     void onTouchEndedAt() override;
 
 private:

@@ -4,6 +4,9 @@
 #include "engine/JpegWriter.h"
 #include "engine/Log.h"
 #include "engine/MainThreadQueue.h"
+#include "engine/Node.h"
+
+#include <cmath>
 
 namespace engine {
 
@@ -39,6 +42,12 @@ void Screenshot::capture(const std::string& what, int width, int height, const s
         MainThreadQueue::instance().post(
             [cb = std::move(callback), ok = req.ok, path = req.fullPath] { cb(ok, path); });
     }
+}
+
+void Screenshot::captureNode(const Node& node, float scale, const std::string& fileName, Callback callback) {
+    const Size& s = node.getContentSize();
+    capture(node.getName(), static_cast<int>(std::lround(s.width * scale)),
+            static_cast<int>(std::lround(s.height * scale)), fileName, std::move(callback));
 }
 
 }  // namespace engine

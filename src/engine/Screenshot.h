@@ -29,6 +29,8 @@ public:
     // bad size, is refused with a log line and the callback gets false.
     void capture(const std::string& what, int width, int height, const std::string& fileName,
                  Callback callback);
+    // A node drawn at `scale` of its content size (recorded by its name).
+    void captureNode(const class Node& node, float scale, const std::string& fileName, Callback callback);
 
     const std::vector<Request>& requests() const { return requests_; }
 

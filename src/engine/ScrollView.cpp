@@ -31,6 +31,35 @@ void ScrollView::adoptChildren() {
     }
 }
 
+std::shared_ptr<Node> ScrollView::clone() const {
+    auto copy = std::dynamic_pointer_cast<ScrollView>(createCloneInstance());
+    if (!copy) return nullptr;
+    copy->copyProperties(*this);
+    copy->setContentSize(getContentSize());
+    copy->cloneContentFrom(*this);
+    return copy;
+}
+
+void ScrollView::copyProperties(const Node& from) {
+    Layout::copyProperties(from);
+    if (auto* v = dynamic_cast<const ScrollView*>(&from)) {
+        direction_ = v->direction_;
+        scrollBarEnabled_ = v->scrollBarEnabled_;
+        bounceEnabled_ = v->bounceEnabled_;
+    }
+}
+
+void ScrollView::cloneContentFrom(const ScrollView& from) {
+    for (const auto& c : from.Node::getChildren())
+        if (c != from.inner_)
+            if (auto cc = c->clone()) inner_->addChild(cc, c->getLocalZOrder());
+    for (const auto& c : from.inner_->getChildren())
+        if (auto cc = c->clone()) inner_->addChild(cc, c->getLocalZOrder());
+    setInnerContainerSize(from.getInnerContainerSize());
+    inner_->setPosition(from.getInnerContainerPosition());
+    updateEdges(false);
+}
+
 bool ScrollView::onTouchBegan(Touch* touch, Event* event) {
     if (!Layout::onTouchBegan(touch, event)) return false;
     beginDrag(touch->getLocation());

@@ -69,6 +69,8 @@ public:
     Ptr getChildByName(const std::string& name) const { return inner_->getChildByName(name); }
     const std::vector<Ptr>& getChildren() const { return inner_->getChildren(); }
     virtual void adoptChildren();
+    // A copy with its own inner container holding copies of the content.
+    std::shared_ptr<Node> clone() const override;
 
     // --- jumps -------------------------------------------------------------
     void jumpToTop();
@@ -103,6 +105,10 @@ public:
 
 protected:
     void onEnter() override;
+    std::shared_ptr<Node> createCloneInstance() const override { return std::make_shared<ScrollView>(); }
+    void copyProperties(const Node& from) override;
+    // Copies the content of `from` (same kind) into this fresh copy.
+    virtual void cloneContentFrom(const ScrollView& from);
     // The drag itself: begin at a world point, move by deltas, end.
     void beginDrag(const Vec2& worldPoint);
     void dragBy(const Vec2& delta);

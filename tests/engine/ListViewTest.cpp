@@ -194,6 +194,23 @@ TEST_F(ListViewTest, DefaultItemsAreCopiesOfTheModel) {
     EXPECT_EQ(model->getParent(), nullptr);
 }
 
+TEST_F(ListViewTest, ACopyHasItsOwnContainerAndCopiedItems) {
+    fill(6);
+    list->setItemsMargin(4);
+    list->jumpToBottom();
+    auto copy = list->cloneAs<ListView>();
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->getItemCount(), 6u);
+    EXPECT_NE(copy->getItem(0), list->getItem(0));
+    EXPECT_EQ(copy->getItem(5)->getName(), "row5");
+    EXPECT_EQ(copy->getItemsMargin(), 4);
+    EXPECT_EQ(copy->getInnerContainerSize(), list->getInnerContainerSize());
+    EXPECT_EQ(copy->getInnerContainerPosition(), list->getInnerContainerPosition());
+    // Only one inner container, holding the items.
+    EXPECT_EQ(copy->Node::getChildrenCount(), 1u);
+    EXPECT_EQ(copy->getInnerContainer()->getChildrenCount(), 6u);
+}
+
 TEST_F(ListViewTest, ChildrenGivenAsPlainNodesBecomeItems) {
     auto fresh = ListView::create();
     fresh->setContentSize({100, 200});

@@ -2,6 +2,7 @@
 
 #include "engine/JpegWriter.h"
 #include "engine/MainThreadQueue.h"
+#include "engine/Node.h"
 #include "TempWritableFolder.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +81,14 @@ TEST_F(ScreenshotTest, SavesAPictureInTheWritableFolderAndAnswersLaterOnTheMainT
     EXPECT_EQ(req.what, "GameResultLayer");
     EXPECT_EQ(req.fileName, "lomj_game_result.jpg");
     EXPECT_TRUE(req.ok);
+
+    auto node = engine::Node::create();
+    node->setName("BoxResultLayer");
+    node->setContentSize({1364, 768});
+    Screenshot::instance().captureNode(*node, 0.5f, "lomj_box_result.jpg", nullptr);
+    EXPECT_EQ(Screenshot::instance().requests().back().what, "BoxResultLayer");
+    auto box = engine::FileUtils::instance().getDataFromFile(folder_.writable() + "lomj_box_result.jpg");
+    EXPECT_EQ(jpegSize(box), std::make_pair(682, 384));
 }
 
 TEST_F(ScreenshotTest, RefusesNamesOutsideTheWritableFolderAndBadSizes) {
