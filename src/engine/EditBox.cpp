@@ -1,11 +1,18 @@
 #include "engine/EditBox.h"
 
+#include "engine/ViewKinds.h"
+
 #include "engine/Log.h"
 #include "engine/TextField.h"
 
 #include <cctype>
 
 namespace engine {
+
+namespace {
+// Layout files can name this view once it is part of the program.
+const bool kRegistered = (ViewKinds::registerAll(), true);
+}  // namespace
 
 namespace {
 

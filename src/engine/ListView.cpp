@@ -1,23 +1,31 @@
 #include "engine/ListView.h"
 
+#include "engine/ViewKinds.h"
+
 #include "engine/Log.h"
 
 #include <algorithm>
 
 namespace engine {
 
+namespace {
+// Layout files can name this view once it is part of the program.
+const bool kRegistered = (ViewKinds::registerAll(), true);
+}  // namespace
+
 std::shared_ptr<ListView> ListView::create() { return std::make_shared<ListView>(); }
 
 ListView::ListView() = default;
 
-void ListView::adoptChildren() {
-    std::vector<Ptr> strays;
-    for (const auto& c : Node::getChildren())
-        if (c != getInnerContainer()) strays.push_back(c);
-    for (auto& c : strays) {
-        c->removeFromParent(false);
-        pushBackCustomItem(c);
-    }
+void ListView::cloneContentFrom(const ScrollView& from) {
+    auto* l = dynamic_cast<const ListView*>(&from);
+    if (!l) return;
+    model_ = l->model_;
+    margin_ = l->margin_;
+    gravity_ = l->gravity_;
+    for (const auto& item : l->getItems())
+        if (auto copy = item->clone()) pushBackCustomItem(copy);
+    setInnerContainerPosition(l->getInnerContainerPosition());
 }
 
 Node::Ptr ListView::cloneModel() const {
@@ -30,30 +38,17 @@ Node::Ptr ListView::cloneModel() const {
     return copy;
 }
 
-void ListView::cloneContentFrom(const ScrollView& from) {
-    auto* l = dynamic_cast<const ListView*>(&from);
-    if (!l) return;
-    model_ = l->model_;
-    margin_ = l->margin_;
-    gravity_ = l->gravity_;
-    for (const auto& c : l->Node::getChildren())  // children not adopted yet
-        if (c != l->getInnerContainer())
-            if (auto cc = c->clone()) pushBackCustomItem(cc);
-    for (const auto& item : l->items_)
-        if (auto copy = item->clone()) pushBackCustomItem(copy);
-    setInnerContainerPosition(l->getInnerContainerPosition());
-}
-
-void ListView::pushBackDefaultItem() { insertDefaultItem(items_.size()); }
+void ListView::pushBackDefaultItem() { insertDefaultItem(getItemCount()); }
 
 void ListView::insertDefaultItem(std::size_t index) {
     if (Ptr item = cloneModel()) insertCustomItem(item, index);
 }
 
-void ListView::pushBackCustomItem(const Ptr& item) { insertCustomItem(item, items_.size()); }
+void ListView::pushBackCustomItem(const Ptr& item) { insertCustomItem(item, getItemCount()); }
 
 void ListView::insertCustomItem(const Ptr& item, std::size_t index) {
     if (!item) return;
+    adopted();
     if (item->getParent()) {
         Log::line("ListView: item '" + item->getName() + "' already has a parent; not added");
         return;
@@ -65,7 +60,7 @@ void ListView::insertCustomItem(const Ptr& item, std::size_t index) {
 }
 
 void ListView::removeItem(std::size_t index) {
-    if (index >= items_.size()) return;
+    if (index >= getItemCount()) return;
     Ptr item = items_[index];
     items_.erase(items_.begin() + static_cast<long>(index));
     if (selected_ == static_cast<long>(index)) selected_ = -1;
@@ -75,10 +70,11 @@ void ListView::removeItem(std::size_t index) {
 }
 
 void ListView::removeLastItem() {
-    if (!items_.empty()) removeItem(items_.size() - 1);
+    if (getItemCount() > 0) removeItem(getItemCount() - 1);
 }
 
 void ListView::removeAllItems() {
+    adopted();
     auto items = std::move(items_);
     items_.clear();
     selected_ = -1;
@@ -86,11 +82,15 @@ void ListView::removeAllItems() {
     layoutItems();
 }
 
-Node::Ptr ListView::getItem(std::size_t index) const { return index < items_.size() ? items_[index] : nullptr; }
+Node::Ptr ListView::getItem(std::size_t index) const {
+    const auto& items = getItems();
+    return index < items.size() ? items[index] : nullptr;
+}
 
 long ListView::getIndex(const Node* item) const {
-    for (std::size_t i = 0; i < items_.size(); ++i)
-        if (items_[i].get() == item) return static_cast<long>(i);
+    const auto& items = getItems();
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i].get() == item) return static_cast<long>(i);
     return -1;
 }
 

@@ -39,8 +39,9 @@ public:
     void removeLastItem();
     void removeAllItems();
     Ptr getItem(std::size_t index) const;
-    const std::vector<Ptr>& getItems() const { return items_; }
-    std::size_t getItemCount() const { return items_.size(); }
+    // Children a layout file gave the list are its first items, in order.
+    const std::vector<Ptr>& getItems() const { return static_cast<const ListView*>(adopted())->items_; }
+    std::size_t getItemCount() const { return getItems().size(); }
     // The item's index, or -1.
     long getIndex(const Node* item) const;
 
@@ -65,10 +66,9 @@ public:
     // the end.
     void addItemEventListener(ItemCallback cb) { itemCallback_ = std::move(cb); }
     long getCurSelectedIndex() const { return selected_; }
-    // Children a layout file gave the list become its items, in order.
-    void adoptChildren() override;
 
 protected:
+    void adoptChild(const Ptr& child) override { pushBackCustomItem(child); }
     std::shared_ptr<Node> createCloneInstance() const override { return std::make_shared<ListView>(); }
     void cloneContentFrom(const ScrollView& from) override;
     void onTouchBeganAt(const Vec2& worldPoint) override;

@@ -1,10 +1,17 @@
 #include "engine/ScrollView.h"
 
+#include "engine/ViewKinds.h"
+
 #include "engine/Touch.h"
 
 #include <algorithm>
 
 namespace engine {
+
+namespace {
+// Layout files can name this view once it is part of the program.
+const bool kRegistered = (ViewKinds::registerAll(), true);
+}  // namespace
 
 std::shared_ptr<ScrollView> ScrollView::create() { return std::make_shared<ScrollView>(); }
 
@@ -21,14 +28,23 @@ void ScrollView::onEnter() {
 }
 
 void ScrollView::adoptChildren() {
+    if (adopting_ || Node::getChildrenCount() <= 1) return;
+    adopting_ = true;
     std::vector<Ptr> strays;
     for (const auto& c : Node::getChildren())
         if (c != inner_) strays.push_back(c);
     for (auto& c : strays) {
-        int z = c->getLocalZOrder();
         c->removeFromParent(false);
-        inner_->addChild(c, z);
+        adoptChild(c);
     }
+    adopting_ = false;
+}
+
+void ScrollView::adoptChild(const Ptr& child) { inner_->addChild(child, child->getLocalZOrder()); }
+
+const ScrollView* ScrollView::adopted() const {
+    if (!adopting_ && Node::getChildrenCount() > 1) const_cast<ScrollView*>(this)->adoptChildren();
+    return this;
 }
 
 std::shared_ptr<Node> ScrollView::clone() const {
@@ -61,6 +77,7 @@ void ScrollView::cloneContentFrom(const ScrollView& from) {
 }
 
 bool ScrollView::onTouchBegan(Touch* touch, Event* event) {
+    adopted();
     if (!Layout::onTouchBegan(touch, event)) return false;
     beginDrag(touch->getLocation());
     return true;
@@ -121,6 +138,7 @@ void ScrollView::setContentSize(const Size& s) {
 }
 
 void ScrollView::setInnerContainerSize(const Size& size) {
+    adopted();
     const Size& view = getContentSize();
     inner_->setContentSize({std::max(size.width, view.width), std::max(size.height, view.height)});
     inner_->setPosition(0, minY());

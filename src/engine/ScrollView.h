@@ -49,26 +49,26 @@ public:
     Direction getDirection() const { return direction_; }
 
     // --- inner container ---------------------------------------------------
-    const std::shared_ptr<Node>& getInnerContainer() const { return inner_; }
+    const std::shared_ptr<Node>& getInnerContainer() const { return adopted()->inner_; }
     // Never smaller than the view. Resizing shows the top-left corner.
     void setInnerContainerSize(const Size& size);
-    const Size& getInnerContainerSize() const { return inner_->getContentSize(); }
+    const Size& getInnerContainerSize() const { return getInnerContainer()->getContentSize(); }
     // Moved as given (actions and marquees move it freely).
     void setInnerContainerPosition(const Vec2& pos);
-    const Vec2& getInnerContainerPosition() const { return inner_->getPosition(); }
+    const Vec2& getInnerContainerPosition() const { return getInnerContainer()->getPosition(); }
     void setContentSize(const Size& s) override;
 
-    // Content of the view goes into the inner container. Children given to
-    // the view as a plain node (by a layout file) move there when it enters
-    // the scene, or at once with adoptChildren().
-    void addChild(const Ptr& child) { inner_->addChild(child); }
-    void addChild(const Ptr& child, int z) { inner_->addChild(child, z); }
-    void addChild(const Ptr& child, int z, int tag) { inner_->addChild(child, z, tag); }
-    void addChild(const Ptr& child, int z, const std::string& name) { inner_->addChild(child, z, name); }
-    void removeAllChildren(bool cleanup = true) { inner_->removeAllChildren(cleanup); }
-    Ptr getChildByName(const std::string& name) const { return inner_->getChildByName(name); }
-    const std::vector<Ptr>& getChildren() const { return inner_->getChildren(); }
-    virtual void adoptChildren();
+    // Content of the view goes into the inner container. Children a layout
+    // file gives the view (as a plain node) move there the first time the
+    // view is used, or at once with adoptChildren().
+    void addChild(const Ptr& child) { getInnerContainer()->addChild(child); }
+    void addChild(const Ptr& child, int z) { getInnerContainer()->addChild(child, z); }
+    void addChild(const Ptr& child, int z, int tag) { getInnerContainer()->addChild(child, z, tag); }
+    void addChild(const Ptr& child, int z, const std::string& name) { getInnerContainer()->addChild(child, z, name); }
+    void removeAllChildren(bool cleanup = true) { getInnerContainer()->removeAllChildren(cleanup); }
+    Ptr getChildByName(const std::string& name) const { return getInnerContainer()->getChildByName(name); }
+    const std::vector<Ptr>& getChildren() const { return getInnerContainer()->getChildren(); }
+    void adoptChildren();
     // A copy with its own inner container holding copies of the content.
     std::shared_ptr<Node> clone() const override;
 
@@ -105,6 +105,10 @@ public:
 
 protected:
     void onEnter() override;
+    // Takes one stray child in (a list view makes it an item).
+    virtual void adoptChild(const Ptr& child);
+    // This view with its strays adopted (accessors call it first).
+    const ScrollView* adopted() const;
     std::shared_ptr<Node> createCloneInstance() const override { return std::make_shared<ScrollView>(); }
     void copyProperties(const Node& from) override;
     // Copies the content of `from` (same kind) into this fresh copy.
@@ -134,6 +138,7 @@ private:
     bool movedInDrag_ = false;
     // A child's touch that has moved far enough to scroll.
     bool childDragging_ = false;
+    bool adopting_ = false;
     // Edges already reported for the current arrival.
     bool atTop_ = false, atBottom_ = false, atLeft_ = false, atRight_ = false;
     EventCallback callback_;

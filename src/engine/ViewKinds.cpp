@@ -1,0 +1,72 @@
+#include "engine/ViewKinds.h"
+
+#include "engine/EditBox.h"
+#include "engine/LayoutLoader.h"
+#include "engine/ListView.h"
+#include "engine/PageView.h"
+#include "engine/RichText.h"
+#include "engine/WebView.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+template <typename T>
+LayoutLoader::KindHandler kind(std::function<void(T&, const LayoutProperties&)> apply = {}) {
+    return {[] { return std::make_shared<T>(); },
+            [apply](Node& n, const LayoutProperties& p) {
+                if (apply) apply(static_cast<T&>(n), p);
+            }};
+}
+
+void applyScroll(ScrollView& v, const LayoutProperties& p) {
+    if (auto d = p.choice("direction", {"none", "vertical", "horizontal", "both"}))
+        v.setDirection(static_cast<ScrollView::Direction>(*d));
+    if (auto s = p.size("innerSize")) v.setInnerContainerSize(*s);
+    if (auto f = p.flag("scrollBar")) v.setScrollBarEnabled(*f);
+    if (auto f = p.flag("bounce")) v.setBounceEnabled(*f);
+    if (auto f = p.flag("clipping")) v.setClippingEnabled(*f);
+}
+
+void applyList(ListView& l, const LayoutProperties& p) {
+    applyScroll(l, p);
+    if (auto d = p.choice("direction", {"none", "vertical", "horizontal", "both"}))
+        l.setDirection(static_cast<ScrollView::Direction>(*d));
+    if (auto m = p.number("itemsMargin")) l.setItemsMargin(static_cast<float>(*m));
+    if (auto g = p.choice("gravity", {"left", "right", "centerHorizontal", "top", "bottom", "centerVertical"}))
+        l.setGravity(static_cast<ListView::Gravity>(*g));
+}
+
+void applyEditBox(EditBox& b, const LayoutProperties& p) {
+    if (auto v = p.text("placeholder")) b.setPlaceHolder(*v);
+    if (auto v = p.number("fontSize")) {
+        b.setFontSize(static_cast<float>(*v));
+        b.setPlaceholderFontSize(static_cast<float>(*v));
+    }
+    if (auto v = p.color3("fontColor")) b.setFontColor(*v);
+    if (auto v = p.color3("placeholderColor")) b.setPlaceholderFontColor(*v);
+    if (auto v = p.choice("inputMode", {"any", "email", "numeric", "phone", "url", "decimal", "singleLine"}))
+        b.setInputMode(static_cast<EditBox::InputMode>(*v));
+    if (auto v = p.choice("inputFlag",
+                          {"none", "password", "sensitive", "capsWord", "capsSentence", "capsAll", "lowercase"}))
+        b.setInputFlag(static_cast<EditBox::InputFlag>(*v));
+    if (auto v = p.integer("maxLength")) b.setMaxLength(*v);
+    if (auto v = p.text("text")) b.setText(*v);
+}
+
+}  // namespace
+
+void ViewKinds::registerAll() {
+    LayoutLoader::registerKind("ScrollView", kind<ScrollView>(applyScroll));
+    LayoutLoader::registerKind("ListView", kind<ListView>(applyList));
+    LayoutLoader::registerKind("PageView", kind<PageView>([](PageView& v, const LayoutProperties& p) { applyList(v, p); }));
+    LayoutLoader::registerKind("EditBox", kind<EditBox>(applyEditBox));
+    LayoutLoader::registerKind("RichText", kind<RichText>());
+    LayoutLoader::registerKind("WebView", kind<WebView>([](WebView& w, const LayoutProperties& p) {
+        if (auto f = p.flag("scalesPageToFit")) w.setScalesPageToFit(*f);
+    }));
+}
+
+}  // namespace engine
