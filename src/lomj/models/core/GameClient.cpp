@@ -483,7 +483,10 @@ bool GameClient::SendAction(std::uint8_t action, const CardList& tiles, std::uin
     request.eatType = eatType;
     for (std::uint8_t t : tiles) {
         const int index = FindCard2Index(hand, t);
-        if (index == 100) continue;  // a tile not found is left out
+        if (index == 100) {  // a partial claim would be a different claim: send none
+            log("claim " + std::to_string(action) + " refused: tile " + std::to_string(t) + " is not in the hand");
+            return false;
+        }
         hand[index - 1] = Card::MJCARD_NULL;  // a repeated tile takes the next copy
         request.positions.push_back(static_cast<std::uint8_t>(index - 1));
     }
