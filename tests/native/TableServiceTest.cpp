@@ -267,4 +267,49 @@ TEST_F(TableServiceTest, ADismissalVoteEndsOnARefusalAndPassesWhenTimeRunsOut) {
     EXPECT_EQ(native::argAt(dismissed[0], 0).asInt(), lomj::GameDefine::GAME_DISMISS_ALLAGREE);
 }
 
+TEST_F(TableServiceTest, APlayerWhoLetsTheDiscardTimeRunOutIsPlayedByTrustee) {
+    Player me(service, 5, false, 42);
+    me.trustee = false;
+    sit(me);
+    step();
+    me.client->sendInit();
+    ASSERT_TRUE(stepUntil([&] { return me.client->GetGameScene() == lomj::GameShare::GAME_SCENE_PLAYING; }));
+    ASSERT_TRUE(stepUntil([&] { return me.client->GetCurChairId() == 0 && me.client->GetHandCards(0).size() % 3 == 2; }));
+    EXPECT_FALSE(me.client->GetTuoGuan(0));
+    const int discards = me.client->GetOutCardTimes(0);
+    for (int i = 0; i < 2 * 29; ++i) step();  // 29 s: still the player's to decide
+    EXPECT_FALSE(me.client->GetTuoGuan(0));
+    EXPECT_EQ(me.client->GetOutCardTimes(0), discards);
+    ASSERT_TRUE(stepUntil([&] { return me.client->GetTuoGuan(0); }, 8));
+    ASSERT_TRUE(stepUntil([&] { return me.client->GetOutCardTimes(0) > discards; }, 8));
+    // Trustee play goes on until the player takes the seat back.
+    me.client->SendTuoGuan(false);
+    ASSERT_TRUE(stepUntil([&] { return !me.client->GetTuoGuan(0); }, 4));
+}
+
+TEST_F(TableServiceTest, AnInitDuringAHandResumesFromThePlayingScene) {
+    Player me(service, 5, false, 42);
+    sit(me);
+    step();
+    me.client->sendInit();
+    ASSERT_TRUE(stepUntil([&] { return me.client->GetLeftCardCount() > 0 && me.client->GetLeftCardCount() < 60; }));
+    // A second frame on the same session (the game started again) asks for
+    // the table state and sees the running hand as the first one does.
+    lomj::GameClient again(service.createFrameTransport(me.session));
+    again.sendInit();
+    step(0);  // the clock stands still: nobody moves meanwhile
+    step(0);
+    ASSERT_EQ(again.GetGameScene(), lomj::GameShare::GAME_SCENE_PLAYING);
+    EXPECT_EQ(again.GetHandCards(0), me.client->GetHandCards(0));
+    EXPECT_EQ(again.GetLeftCardCount(), me.client->GetLeftCardCount());
+    EXPECT_EQ(again.GetBankerChairId(), me.client->GetBankerChairId());
+    EXPECT_EQ(again.GetBaiDaCardList(), me.client->GetBaiDaCardList());
+    for (int c = 0; c < 4; ++c) {
+        EXPECT_EQ(again.GetOutCards(c), me.client->GetOutCards(c));
+        EXPECT_EQ(again.GetPitchCards(c), me.client->GetPitchCards(c));
+        EXPECT_EQ(again.GetHandCardCount(c), me.client->GetHandCardCount(c));
+    }
+    EXPECT_EQ(again.GetMyself(), me.user);
+}
+
 }  // namespace

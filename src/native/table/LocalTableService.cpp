@@ -22,9 +22,15 @@ TableRules defaultRules(const RoomSession&, bool privateRoom) {
     return rules;
 }
 
-// Drops a table on a later step, never inside one of its own calls.
+// Drops a table on a later step, never inside one of its own calls; its
+// hooks into the service are cut at once.
 void releaseLater(std::shared_ptr<MahjongTable> table) {
-    if (table) engine::MainThreadQueue::instance().post([table = std::move(table)]() mutable { table.reset(); });
+    if (!table) return;
+    if (table.use_count() == 1) {
+        table->setRoomEvents(nullptr);
+        table->setSeatReleased(nullptr);
+    }
+    engine::MainThreadQueue::instance().post([table = std::move(table)]() mutable { table.reset(); });
 }
 
 }  // namespace
@@ -32,7 +38,17 @@ void releaseLater(std::shared_ptr<MahjongTable> table) {
 LocalTableService::LocalTableService(std::uint64_t seed, engine::Scheduler* scheduler)
     : seed_(seed), scheduler_(scheduler), rules_(defaultRules) {}
 
-LocalTableService::~LocalTableService() = default;
+LocalTableService::~LocalTableService() {
+    for (auto& [key, seat] : seats_)
+        if (seat.table) {
+            seat.table->setRoomEvents(nullptr);
+            seat.table->setSeatReleased(nullptr);
+        }
+    for (auto& [id, table] : boxTables_) {
+        table->setRoomEvents(nullptr);
+        table->setSeatReleased(nullptr);
+    }
+}
 
 LocalTableService::Seat& LocalTableService::seatOf(const std::shared_ptr<RoomSession>& session) {
     Seat& seat = seats_[session.get()];
