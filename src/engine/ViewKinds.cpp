@@ -8,6 +8,7 @@
 #include "engine/WebView.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace engine {
 
@@ -15,10 +16,14 @@ namespace {
 
 template <typename T>
 LayoutLoader::KindHandler kind(std::function<void(T&, const LayoutProperties&)> apply = {}) {
-    return {[] { return std::make_shared<T>(); },
-            [apply](Node& n, const LayoutProperties& p) {
-                if (apply) apply(static_cast<T&>(n), p);
-            }};
+    LayoutLoader::KindHandler handler;
+    handler.create = [] { return std::make_shared<T>(); };
+    handler.apply = [apply](Node& n, const LayoutProperties& p) {
+        if (apply) apply(static_cast<T&>(n), p);
+    };
+    if constexpr (std::is_base_of_v<ScrollView, T>)
+        handler.finish = [](Node& n, const LayoutProperties&) { static_cast<T&>(n).adoptChildren(); };
+    return handler;
 }
 
 void applyScroll(ScrollView& v, const LayoutProperties& p) {
