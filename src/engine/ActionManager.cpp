@@ -3,7 +3,10 @@
 #include "engine/Action.h"
 #include "engine/Node.h"
 
+#include "engine/Log.h"
+
 #include <algorithm>
+#include <exception>
 
 namespace engine {
 
@@ -93,7 +96,18 @@ void ActionManager::update(double dt) {
             if (!live(*e) || e->frameAdded == frame_ || paused_.count(e->target)) continue;
             if (e->action->isTimeline() != timelines) continue;
             auto action = e->action;
-            action->step(dt);
+            try {
+                action->step(dt);
+            } catch (const std::exception& ex) {
+                // A failing callback ends its action; the others go on.
+                Log::line(std::string("ActionManager: action failed: ") + ex.what());
+                drop(*e);
+                continue;
+            } catch (...) {
+                Log::line("ActionManager: action failed");
+                drop(*e);
+                continue;
+            }
             if (live(*e) && action->isDone()) drop(*e);
         }
     }

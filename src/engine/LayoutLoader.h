@@ -20,14 +20,18 @@ class Timeline;
 class LayoutLoader {
 public:
     struct KindHandler {
+        using Hook = std::function<void(Node&, const LayoutProperties&)>;
+        KindHandler() = default;
+        KindHandler(std::function<std::shared_ptr<Node>()> c, Hook a = {}, Hook f = {})
+            : create(std::move(c)), apply(std::move(a)), finish(std::move(f)) {}
         // A fresh node of the kind.
         std::function<std::shared_ptr<Node>()> create;
         // Applies the kind's own properties (the common ones are done
         // already); throws LayoutError on a bad one. May be empty.
-        std::function<void(Node&, const LayoutProperties&)> apply;
+        Hook apply;
         // Runs after the common properties and the children (containers
         // that take their children in). May be empty.
-        std::function<void(Node&, const LayoutProperties&)> finish;
+        Hook finish;
     };
     static void registerKind(const std::string& kind, KindHandler handler);
     static bool isKnownKind(const std::string& kind);

@@ -1,6 +1,9 @@
 #include "engine/Scheduler.h"
 
+#include "engine/Log.h"
+
 #include <algorithm>
+#include <exception>
 
 namespace engine {
 
@@ -8,6 +11,17 @@ namespace {
 // Tolerance for sums of frame times such as 1/60 that fall a hair short,
 // and for times given in single precision.
 constexpr double kEpsilon = 1e-6;
+
+// A failing timer is logged; the frame goes on with the other timers.
+void call(const Scheduler::Callback& fn, double dt, const std::string& key) {
+    try {
+        fn(static_cast<float>(dt));
+    } catch (const std::exception& e) {
+        Log::line("Scheduler: timer '" + key + "' failed: " + e.what());
+    } catch (...) {
+        Log::line("Scheduler: timer '" + key + "' failed");
+    }
+}
 }
 
 void Scheduler::add(Timer t) {
@@ -123,7 +137,7 @@ bool Scheduler::runnable(const Timer& t) const {
 
 void Scheduler::tick(const std::shared_ptr<Timer>& t, double dt) {
     if (t->isUpdate || (t->interval == 0 && !t->useDelay)) {
-        t->fn(static_cast<float>(dt));
+        call(t->fn, dt, t->key);
         if (!t->isUpdate && t->repeat != kRepeatForever && ++t->runs > t->repeat) t->removed = true;
         return;
     }
@@ -133,7 +147,7 @@ void Scheduler::tick(const std::shared_ptr<Timer>& t, double dt) {
         if (t->elapsed + kEpsilon < threshold) break;
         t->elapsed -= threshold;
         t->useDelay = false;
-        t->fn(static_cast<float>(threshold));
+        call(t->fn, threshold, t->key);
         if (t->repeat != kRepeatForever && ++t->runs > t->repeat) {
             t->removed = true;
             break;

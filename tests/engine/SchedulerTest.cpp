@@ -1,5 +1,6 @@
 #include "EngineFixture.h"
 
+#include "engine/InstantActions.h"
 #include "engine/Node.h"
 #include "engine/Scheduler.h"
 
@@ -149,6 +150,27 @@ TEST_F(SchedulerTest, ANewNodeAtAFreedAddressIsNotPausedByAnOldMark) {
     fresh->schedule([&](float) { ++ticks; }, 0.1f, "t");
     run(0.3, 0.1);
     EXPECT_EQ(ticks, 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SchedulerTest, FailingCallbacksAreLoggedAndTheClockGoesOn) {
+    int ticks = 0;
+    auto node = Node::create();
+    scene->addChild(node);
+    node->schedule([](float) { throw std::runtime_error("bad tick"); }, 0.1, "bad");
+    node->schedule([&](float) { ++ticks; }, 0.1, "good");
+    node->runAction(engine::CallFunc::create([] { throw std::runtime_error("bad call"); }));
+    run(0.3, 0.1);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_TRUE(engine::Log::contains("timer 'bad' failed: bad tick"));
+    EXPECT_TRUE(engine::Log::contains("action failed: bad call"));
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+    node->unschedule("good");
+    EXPECT_FALSE(node->isScheduled("good"));
+    EXPECT_EQ(director()->getScheduler()->timerCount(), 1u);
 }
 
 }  // namespace
