@@ -75,6 +75,7 @@ public:
 
     void setAudio(std::shared_ptr<Audio> audio) { audio_ = std::move(audio); }
     void setClientLogic(std::shared_ptr<ClientLogic> logic) { clientLogic_ = std::move(logic); }
+    const std::shared_ptr<ClientLogic>& clientLogic() const { return clientLogic_; }
     // The login handling; without one the login event is only republished.
     void setLoginSuccessHandler(std::function<void()> handler) { loginSuccess_ = std::move(handler); }
 

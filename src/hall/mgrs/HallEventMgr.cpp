@@ -6,10 +6,17 @@
 
 #include "engine/Log.h"
 #include "hall/mgrs/HallEventAdapters.h"
+#include "hall/mgrs/HallLoginHandler.h"
+#include "hall/mgrs/HallPopUpChain.h"
 
 namespace hall {
 
-HallEventMgr::HallEventMgr() : adapters_(std::make_unique<HallEventAdapters>(*this)) {}
+HallEventMgr::HallEventMgr()
+    : adapters_(std::make_unique<HallEventAdapters>(*this)),
+      popUps_(std::make_unique<HallPopUpChain>()),
+      login_(std::make_unique<HallLoginHandler>(*this, *popUps_)) {
+    adapters_->setLoginSuccessHandler([this] { onLoginSuccess(); });
+}
 
 HallEventMgr::~HallEventMgr() = default;
 
@@ -18,6 +25,14 @@ void HallEventMgr::removePlazaHandler() { adapters_->removePlazaHandler(); }
 void HallEventMgr::onClose() { adapters_->onClose(); }
 void HallEventMgr::onSwitchToHallScene() { adapters_->onSwitchToHallScene(); }
 void HallEventMgr::onSwitchToLoginScene() { adapters_->onSwitchToLoginScene(); }
+
+void HallEventMgr::onLoginSuccess() { login_->onLoginSuccess(); }
+void HallEventMgr::cleanAllPopUpHandler() { popUps_->cleanAllPopUpHandler(); }
+void HallEventMgr::registerPopUpHandler() { popUps_->registerPopUpHandler(); }
+void HallEventMgr::PopUpEvent() { popUps_->PopUpEvent(); }
+void HallEventMgr::removePopUpHandler(const std::string& eventName) { popUps_->removePopUpHandler(eventName); }
+void HallEventMgr::checkGuestGuide() { popUps_->checkGuestGuide(); }
+void HallEventMgr::checkStoreRating() { popUps_->checkStoreRating(); }
 
 std::string HallEventMgr::Owner::className(const std::type_info& type) {
     int status = 0;

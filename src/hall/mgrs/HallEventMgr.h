@@ -18,6 +18,8 @@
 namespace hall {
 
 class HallEventAdapters;
+class HallLoginHandler;
+class HallPopUpChain;
 
 class HallEventMgr {
 public:
@@ -100,8 +102,21 @@ public:
     void onSwitchToHallScene();
     // Back to the login scene in switch-account mode.
     void onSwitchToLoginScene();
-    // Where start-up wires the audio manager, the client logic and the login handling.
+    // Where start-up wires the audio manager and the client logic.
     HallEventAdapters& adapters() { return *adapters_; }
+
+    // --- login handling and the daily pop-up chain ---
+    // The plaza session's login: store emptied, settings loaded, login announced, data requested.
+    void onLoginSuccess();
+    void cleanAllPopUpHandler();
+    void registerPopUpHandler();
+    // Called by the hall scenes each time a hall is shown.
+    void PopUpEvent();
+    // Called by a chain dialog when it closes, with its entry's name.
+    void removePopUpHandler(const std::string& eventName = "");
+    void checkGuestGuide();
+    void checkStoreRating();
+    HallPopUpChain& popUpChain() { return *popUps_; }
 
 private:
     struct Subscription {
@@ -124,6 +139,8 @@ private:
     std::map<std::weak_ptr<const void>, OwnerEntry, std::owner_less<std::weak_ptr<const void>>> owners_;
     std::uint64_t nextSerial_ = 1;
     std::unique_ptr<HallEventAdapters> adapters_;
+    std::unique_ptr<HallPopUpChain> popUps_;
+    std::unique_ptr<HallLoginHandler> login_;
 };
 
 }  // namespace hall
