@@ -7,6 +7,9 @@
 #include "engine/Platform.h"
 #include "engine/Scene.h"
 #include "engine/UserDefault.h"
+#include "hall/HallGlobals.h"
+#include "hall/HallMain.h"
+#include "hall/ScreenRegistry.h"
 #include "native/NativeContext.h"
 
 #include <filesystem>
@@ -31,13 +34,14 @@ bool Application::start(const AppOptions& options) {
     native::NativeContext::Options nativeOptions;
     nativeOptions.seed = options.seed;
     native_ = std::make_unique<native::NativeContext>(nativeOptions);
-    showBootScene();
+    if (!hall::HallMain::main()) return false;
     engine::Director::getInstance()->step(0);
     return true;
 }
 
 void Application::stop() {
     engine::Director::reset();
+    hall::resetHallGlobals();
     native_.reset();
 }
 
@@ -54,12 +58,6 @@ bool Application::prepareWritableFolder(const AppOptions& options) {
     engine::FileUtils::instance().setWritablePath(fs::absolute(options.writable).string());
     engine::UserDefault::reset();
     return true;
-}
-
-void Application::showBootScene() {
-    auto scene = engine::Scene::create();
-    scene->setName("BootScene");
-    engine::Director::getInstance()->runWithScene(scene);
 }
 
 }  // namespace app

@@ -23,7 +23,6 @@ public:
 
 private:
     bool prepareWritableFolder(const AppOptions& options);
-    void showBootScene();
 
     std::unique_ptr<native::NativeContext> native_;
 };

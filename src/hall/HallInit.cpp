@@ -1,0 +1,38 @@
+#include "hall/HallInit.h"
+
+#include "engine/Log.h"
+#include "hall/HallGlobals.h"
+#include "hall/mgrs/HallEventMgr.h"
+#include "native/NativeGlobals.h"
+
+namespace hall {
+
+std::vector<std::string> HallInit::run() {
+    std::vector<std::string> made;
+    auto step = [&made](const char* name) { made.emplace_back(name); };
+
+    step("UIBehave");
+    if (!native::theAppDelegateBase) engine::Log::line("HallInit: the native core has no app delegate");
+    step("theAppDelegateBase");
+    if (!native::thePlazaSession) engine::Log::line("HallInit: the native core has no plaza session");
+    step("thePlazaSession");
+    createConfigMgr();
+    step("ConfigMgr");
+    // The analytics ids, texts and constant tables are compiled in.
+    step("ANALYTICS_EVENT_ID");
+    step("ClientString");
+    step("HallConstants");
+    step("ServiceString");
+    createTazuApiClient();
+    step("theTazuApiClient");
+    createTazuApiRequest();
+    step("theTazuApiRequest");
+    createHallDataMgr();
+    step("theHallDataMgr");
+    createHallEventMgr();
+    theHallEventMgr->registPlazaHandler();
+    step("theHallEventMgr");
+    return made;
+}
+
+}  // namespace hall

@@ -1,0 +1,79 @@
+// The whole app in one process, driven as a player would: start, log in as a
+// guest on the local service world, reach the hall.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <unistd.h>
+
+#include "app/AppOptions.h"
+#include "app/Application.h"
+#include "app/ConsoleDriver.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/UserDefault.h"
+#include "hall/HallGlobals.h"
+#include "hall/HallInit.h"
+#include "hall/config/UserDefaultKeys.h"
+
+namespace {
+
+class GuestRoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::setEcho(false);
+        options_.writable = (std::filesystem::temp_directory_path() / ("tazu-e2e-" + std::to_string(::getpid()))).string();
+        options_.fresh = true;
+    }
+    void TearDown() override {
+        app_.stop();
+        std::filesystem::remove_all(options_.writable);
+        engine::Log::setEcho(true);
+    }
+    std::string runningSceneName() const {
+        auto scene = engine::Director::getInstance()->getRunningScene();
+        return scene ? scene->getName() : "";
+    }
+
+    app::AppOptions options_;
+    app::Application app_;
+    std::ostringstream out_;
+    app::ConsoleDriver driver_{out_};
+};
+
+TEST_F(GuestRoadTest, StartShowsTheLoginSceneAndAGuestLoginReachesTheHall) {
+    ASSERT_TRUE(app_.start(options_));
+    EXPECT_EQ(runningSceneName(), "LoginScene");
+    EXPECT_TRUE(engine::Log::contains("HallEventMgr.registerUiHandler : 0")) << "the login scene listens for the login";
+
+    ASSERT_TRUE(driver_.runLine("tap Button_Guest")) << out_.str();
+    ASSERT_TRUE(driver_.runLine("wait 20000 5")) << out_.str();
+    EXPECT_EQ(runningSceneName(), "HallScene");
+}
+
+TEST_F(GuestRoadTest, TheGuestSerialIsKeptSoASecondStartIsTheSameGuest) {
+    ASSERT_TRUE(app_.start(options_));
+    ASSERT_TRUE(driver_.runLine("tap Button_Guest"));
+    ASSERT_TRUE(driver_.runLine("wait 20000 5"));
+    const std::string first = driver_.describeScreen();
+    app_.stop();
+
+    options_.fresh = false;
+    ASSERT_TRUE(app_.start(options_));
+    ASSERT_TRUE(driver_.runLine("tap Button_Guest"));
+    ASSERT_TRUE(driver_.runLine("wait 20000 5"));
+    EXPECT_EQ(driver_.describeScreen(), first);
+    EXPECT_FALSE(engine::UserDefault::getInstance()->getStringForKey(hall::UserDefaultKeys::GUEST_SERIAL).empty());
+}
+
+TEST(HallInitTest, GlobalsAreMadeInTheFixedOrder) {
+    // The order of the steps that exist; the later steps slot in between.
+    const std::vector<std::string> expected = {"UIBehave",          "theAppDelegateBase", "thePlazaSession",  "ConfigMgr",
+                                               "ANALYTICS_EVENT_ID", "ClientString",      "HallConstants",    "ServiceString",
+                                               "theTazuApiClient",  "theTazuApiRequest",  "theHallDataMgr",   "theHallEventMgr"};
+    EXPECT_EQ(hall::HallInit::run(), expected);
+    hall::resetHallGlobals();
+}
+
+}  // namespace
