@@ -1,8 +1,8 @@
 #pragma once
 // A GameClientEx on the loopback frame, with the server side played by the
 // test: a room's rules, a dealt hand, then the draw, discard or added kong
-// whose claim options are under test. The frame's table and round are
-// answered by the test, and ready requests are counted.
+// whose claim options are under test. The frame's own user, table and
+// round are answered by the test, and ready requests are counted.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -18,6 +18,7 @@
 #include "native/GameFrameLoopback.h"
 #include "native/GameTable.h"
 #include "native/RoomSession.h"
+#include "native/RoomUser.h"
 #include "PacketTiles.h"
 
 namespace claim_test {
@@ -27,22 +28,21 @@ using packet_tiles::tile;
 using packet_tiles::tiles;
 using Bytes = std::vector<std::uint8_t>;
 
+// Also answers the frame's own user, table and round as the test sets them.
 class CountingLoopback : public native::GameFrameLoopback {
 public:
     void sendGetReady() override { ++readies; }
+    std::shared_ptr<native::RoomUser> myself() const override { return me; }
+    std::shared_ptr<native::GameTable> table() const override { return seats; }
+    int currentRound() const override { return round; }
+
     int readies = 0;
-};
-
-class TestClient : public GameClientEx {
-public:
-    using GameClientEx::GameClientEx;
-    std::shared_ptr<native::GameTable> table;
+    std::shared_ptr<native::RoomUser> me;
+    std::shared_ptr<native::GameTable> seats;
     int round = 0;
-
-protected:
-    std::shared_ptr<native::GameTable> frameTable() const override { return table; }
-    int frameCurrentRound() const override { return round; }
 };
+
+using TestClient = GameClientEx;
 
 // The rules a case turns on; everything else stays off.
 struct Rules {
@@ -78,6 +78,8 @@ protected:
         GameLogic::resetInstance();
         transport = std::make_shared<CountingLoopback>();
         transport->setMyChairId(ownChair);
+        transport->me = std::make_shared<native::RoomUser>();
+        transport->me->chairId = ownChair;
         client = std::make_unique<TestClient>(transport, std::move(session));
     }
     void deliver(const ServerMessage& message) {

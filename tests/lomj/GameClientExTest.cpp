@@ -143,17 +143,17 @@ TEST_F(ClaimRequestTest, AClaimWhoseTilesAreNotAllHeldIsNotSent) {
 }
 
 TEST_F(ClaimRequestTest, ActionsNeedTheOwnUserAndReadyGoesToTheTable) {
-    auto session = std::make_shared<native::RoomSession>(std::make_shared<native::RoomInfo>());
-    fresh(0, session);
     sit({});
     deal("1w 1w 1w 2d 2d 4b 5b 7b 8b 9b 1z 2z 3z", "");
     discardBy(1, "2d");
     transport->clearSent();
-    EXPECT_FALSE(client->OnAction(A::Action_Null));  // no own user yet
+    const auto me = transport->me;
+    transport->me = nullptr;
+    EXPECT_FALSE(client->OnAction(A::Action_Null));  // no own user
+    transport->me = std::make_shared<native::RoomUser>();  // a user without a seat
+    EXPECT_FALSE(client->OnAction(A::Action_Null));
     EXPECT_TRUE(nothingSent());
-    auto me = std::make_shared<native::RoomUser>();
-    me->chairId = 0;
-    session->setMyself(me);
+    transport->me = me;
     EXPECT_TRUE(client->OnAction(A::Action_Null));
     EXPECT_EQ(sent().body(), (Bytes{0, 0, 0, 0}));
 
@@ -225,7 +225,7 @@ TEST_F(PrivateRoomTest, BoxFlagIsDecidedOnceAndRoundsWaitForTheResultOnlyInABox)
         SCOPED_TRACE(box);
         auto session = boxSession(box);
         fresh(0, session);
-        client->round = 2;
+        transport->round = 2;
         EXPECT_EQ(client->isInBoxRoom(), box);
         session->GetGameRoom()->roomOption ^= GameShare::ROOM_OPT_GAMEBOX_TABLE;
         EXPECT_EQ(client->isInBoxRoom(), box);  // cached for the game run
@@ -243,15 +243,15 @@ TEST_F(PrivateRoomTest, TableUsersAreThoseOfTheLastLook) {
     EXPECT_EQ(client->getTableUser(0), nullptr);
     client->updateTableInfo();  // no table: nothing stored
     EXPECT_EQ(client->getTableUser(0), nullptr);
-    client->table = std::make_shared<native::GameTable>();
-    client->table->chairs[0] = user(0);
-    client->table->chairs[2] = user(2);
+    transport->seats = std::make_shared<native::GameTable>();
+    transport->seats->chairs[0] = user(0);
+    transport->seats->chairs[2] = user(2);
     client->updateTableInfo();
-    EXPECT_EQ(client->getTableUser(0), client->table->chairs[0]);
+    EXPECT_EQ(client->getTableUser(0), transport->seats->chairs[0]);
     EXPECT_EQ(client->getTableUser(1), nullptr);
-    EXPECT_EQ(client->getTableUser(2), client->table->chairs[2]);
+    EXPECT_EQ(client->getTableUser(2), transport->seats->chairs[2]);
     EXPECT_EQ(client->getTableUser(7), nullptr);
-    client->round = 0;
+    transport->round = 0;
     client->updateTableInfo();
     EXPECT_FALSE(client->waitForResult());  // round 0: the room has not started
 }

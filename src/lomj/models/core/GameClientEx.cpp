@@ -317,11 +317,12 @@ bool GameClientEx::ownTurnKong(std::uint8_t chosenTile, std::uint8_t& action, Ca
 }
 
 bool GameClientEx::OnAction(std::uint8_t action, std::uint8_t chosenTile) {
-    const auto chair = ownUserChair();
-    if (!chair || *chair >= 4) return false;
-    _myChairId = *chair;
-    const bool ownTurn = _curChairId == *chair;
-    CardList hand = _handCards[*chair];
+    const auto me = GetMyself();
+    if (!me || me->GetChairId() < 0 || me->GetChairId() >= 4) return false;
+    const auto chair = static_cast<std::uint16_t>(me->GetChairId());
+    _myChairId = chair;
+    const bool ownTurn = _curChairId == chair;
+    CardList hand = _handCards[chair];
     if (!ownTurn) {
         const bool robbed = action == GL::Action_Hu && _qiangGangHuCard != Card::MJCARD_NULL;
         hand.push_back(robbed ? _qiangGangHuCard : _lastOutCard);
@@ -352,21 +353,6 @@ bool GameClientEx::OnAction(std::uint8_t action, std::uint8_t chosenTile) {
     }
     return SendAction(action, tiles, GL::ET_NULL);
 }
-
-std::optional<std::uint16_t> GameClientEx::ownUserChair() const {
-    if (_hasSession) {
-        const auto session = _session.lock();
-        const auto me = session ? session->GetMyself() : nullptr;
-        if (!me || me->GetChairId() < 0 || me->GetChairId() >= 4) return std::nullopt;
-        return static_cast<std::uint16_t>(me->GetChairId());
-    }
-    const std::uint16_t chair = GetMyChairId();
-    if (chair >= 4) return std::nullopt;
-    return chair;
-}
-
-std::shared_ptr<native::GameTable> GameClientEx::frameTable() const { return nullptr; }
-int GameClientEx::frameCurrentRound() const { return 0; }
 
 std::shared_ptr<native::RoomSession> GameClientEx::roomSession() const {
     if (_hasSession) return _session.lock();
@@ -462,9 +448,9 @@ std::optional<std::int64_t> GameClientEx::getSceneTime() const {
 
 void GameClientEx::updateTableInfo() {
     if (!_tableUser) _tableUser.emplace();
-    if (const auto table = frameTable())
+    if (const auto table = GetTable())
         for (int c = 0; c < 4; ++c) (*_tableUser)[static_cast<std::size_t>(c)] = table->GetChair(c);
-    if (isInBoxRoom()) _currentBoxRound = frameCurrentRound();
+    if (isInBoxRoom()) _currentBoxRound = GetCurrentRound();
 }
 
 std::shared_ptr<native::RoomUser> GameClientEx::getTableUser(int chair) const {

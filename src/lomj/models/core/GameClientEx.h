@@ -19,7 +19,6 @@
 #include "lomj/models/core/GameClient.h"
 
 namespace native {
-class GameTable;
 class RoomSession;
 class RoomUser;
 }  // namespace native
@@ -124,11 +123,6 @@ public:
     bool getIsWaitChooseAction() const { return _isWaitChooseAction.value_or(false); }
 
 protected:
-    // The own user's chair, absent without an own user.
-    virtual std::optional<std::uint16_t> ownUserChair() const;
-    // The frame's table and the private room's current round.
-    virtual std::shared_ptr<native::GameTable> frameTable() const;
-    virtual int frameCurrentRound() const;
     std::shared_ptr<native::RoomSession> roomSession() const;
 
 private:
