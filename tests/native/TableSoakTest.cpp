@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdio>
 #include <deque>
 #include <memory>
 #include <numeric>
@@ -77,7 +76,6 @@ public:
 
     void check() {
         ASSERT_FALSE(expected.empty()) << "a packet arrived that the service never sent";
-        ++checks;
         const Expected e = std::move(expected.front());
         expected.pop_front();
         if (e.end) return checkEnd(*e.end);
@@ -147,7 +145,7 @@ public:
     std::shared_ptr<MahjongTable> table;
     std::unique_ptr<GameClient> client;
     std::deque<Expected> expected;
-    int endsSeen = 0, won = 0, drawn = 0, checks = 0, tings = 0;
+    int endsSeen = 0, won = 0, drawn = 0, tings = 0;
     std::array<int, 7> actions{};
 };
 
@@ -168,7 +166,7 @@ constexpr int kHandsPerTable = 42;
 #endif
 
 TEST_F(TableSoakTest, TheClientTracksEverySeatViewAcrossRoomKinds) {
-    int hands = 0, won = 0, drawn = 0, checks = 0, tings = 0;
+    int hands = 0, won = 0, drawn = 0, tings = 0;
     std::array<int, 7> actions{};
     std::uint64_t seed = 7;
     for (int players : {4, 3, 2})
@@ -191,12 +189,9 @@ TEST_F(TableSoakTest, TheClientTracksEverySeatViewAcrossRoomKinds) {
                 hands += soak.endsSeen;
                 won += soak.won;
                 drawn += soak.drawn;
-                checks += soak.checks;
                 tings += soak.tings;
                 for (int a = 0; a < 7; ++a) actions[a] += soak.actions[a];
             }
-    std::printf("hands %d won %d drawn %d packets %d ready %d runs %d pungs %d kongs %d/%d/%d\n", hands, won,
-                drawn, checks, tings, actions[1], actions[2], actions[3], actions[4], actions[5]);
     EXPECT_GE(hands, 24 * kHandsPerTable);
     EXPECT_GT(won, 0);
     EXPECT_GT(drawn, 0);
