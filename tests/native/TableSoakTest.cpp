@@ -1,6 +1,7 @@
 // Seeded soak of the local table service with the real game client in chair
 // 0 under trustee play: after every packet the client has handled, its table
-// state must equal the service's view of what that seat may know, and every
+// state must equal the service's view of what that seat may know, its own
+// win option must agree with what the service offers the seat, and every
 // hand must end in a win or a drawn wall with scores summing to zero.
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@
 #include <numeric>
 
 #include "engine/MainThreadQueue.h"
-#include "lomj/models/core/GameClient.h"
+#include "lomj/models/core/GameClientEx.h"
 #include "lomj/models/core/GameLogic.h"
 #include "lomj/models/core/GameOpcode.h"
 #include "lomj/models/core/GamePacketCodec.h"
@@ -28,6 +29,7 @@ using native::TableRules;
 struct Expected {
     lomj::SceneMessage scene;
     std::optional<lomj::GameEndPacket> end;
+    std::optional<std::uint8_t> offer;  // the seat's options after a draw, discard or added kong
 };
 
 class SoakClient {
@@ -38,16 +40,24 @@ public:
         table->fillWithBots();
         table->setObserver([this](std::uint16_t chair, const native::ServerPacket& packet, bool scene) {
             if (chair != 0) return;
-            Expected e{table->sceneFor(0), std::nullopt};
+            Expected e{table->sceneFor(0), std::nullopt, std::nullopt};
             if (!scene) {
                 const auto m = GamePacketCodec::decodeServer(packet);
                 if (const auto* end = std::get_if<lomj::GameEndPacket>(&*m)) e.end = *end;
-                if (const auto* action = std::get_if<lomj::ActionPacket>(&*m)) ++actions[action->action];
+                if (const auto* action = std::get_if<lomj::ActionPacket>(&*m)) {
+                    ++actions[action->action];
+                    if (action->action == lomj::GameLogic::Action_BuGang && action->chairId != 0)
+                        e.offer = table->hand()->offer(0);
+                }
+                if (const auto* draw = std::get_if<lomj::SendOneCardPacket>(&*m); draw && draw->chairId == 0)
+                    e.offer = table->hand()->offer(0);
+                if (const auto* out = std::get_if<lomj::OutCardPacket>(&*m); out && out->chairId != 0)
+                    e.offer = table->hand()->offer(0);
                 if (std::holds_alternative<lomj::TingPacket>(*m)) ++tings;
             }
             expected.push_back(std::move(e));
         });
-        client = std::make_unique<GameClient>(transport);
+        client = std::make_unique<lomj::GameClientEx>(transport);
         using ET = native::GameFrame::EventType;
         client->RegisterScriptHandler(ET::EVENT_GAME_OPCODE, native::GameFrame::PacketHandler([this](const native::ServerPacket& p) {
             client->HandleGameOpcode(p);
@@ -85,6 +95,12 @@ public:
             return;
         }
         const auto& v = std::get<lomj::ScenePlayingPacket>(e.scene);
+        // Without declared ready hands both sides decide a win by the same
+        // rules engine (declared hands offer wins from the waits instead).
+        if (e.offer && !table->rules().baoTing) {
+            EXPECT_EQ(client->GetMaskAction() & lomj::GameShare::ACTION_MASK_HU, *e.offer & lomj::GameShare::ACTION_MASK_HU)
+                << "win option of the seat";
+        }
         ASSERT_EQ(client->GetGameScene(), lomj::GameShare::GAME_SCENE_PLAYING);
         EXPECT_EQ(client->GetBankerChairId(), v.bankerChairId);
         EXPECT_EQ(client->GetCurChairId(), v.curChairId);
@@ -143,7 +159,7 @@ public:
     }
 
     std::shared_ptr<MahjongTable> table;
-    std::unique_ptr<GameClient> client;
+    std::unique_ptr<lomj::GameClientEx> client;
     std::deque<Expected> expected;
     int endsSeen = 0, won = 0, drawn = 0, tings = 0;
     std::array<int, 7> actions{};

@@ -240,6 +240,8 @@ bool TableHand::discard(std::uint16_t chair, std::uint8_t position, bool ting) {
     chiPeng_ = false;
     offers_.fill(0);
     for (std::uint16_t c = 0; c < rules_.players; ++c) offers_[c] = claimMask(c, tile);
+    answers_.fill(Answer{});  // the window is open from this packet on
+    phase_ = Phase::Claim;
     for (std::uint16_t c = 0; c < rules_.players; ++c) send(c, lomj::OutCardPacket{chair, tile, offers_[c] != 0});
     if (ting) {  // the declaration follows its discard
         s.ting = true;
@@ -313,9 +315,11 @@ bool TableHand::turnAction(std::uint16_t chair, const ActionRequest& request) {
         ++outcome_.mingGang[chair];
         robTile_ = tile;  // open to robbing from this packet on
         robChair_ = chair;
-        kongAction(chair, GameLogic::Action_BuGang, tile);
         offers_.fill(0);
         for (std::uint16_t c = 0; c < rules_.players; ++c) offers_[c] = robMask(c, tile);
+        answers_.fill(Answer{});
+        phase_ = Phase::Rob;
+        kongAction(chair, GameLogic::Action_BuGang, tile);
         openWindow(Phase::Rob, chair, tile);
         return true;
     }
