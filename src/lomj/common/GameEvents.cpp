@@ -1,0 +1,60 @@
+#include "lomj/common/GameEvents.h"
+
+namespace lomj::GameEvents {
+
+const std::vector<std::pair<std::string_view, std::string_view>>& all() {
+    static const std::vector<std::pair<std::string_view, std::string_view>> table = {
+        {"E_GAME_INIT", E_GAME_INIT},
+        {"E_USER_COME", E_USER_COME},
+        {"E_USER_LEFT", E_USER_LEFT},
+        {"E_USER_READY", E_USER_READY},
+        {"E_STAND_UP_REQ", E_STAND_UP_REQ},
+        {"E_STAND_UP_ANS", E_STAND_UP_ANS},
+        {"E_USER_OFFLINE", E_USER_OFFLINE},
+        {"E_USER_ONLINE", E_USER_ONLINE},
+        {"E_USER_UPDATE", E_USER_UPDATE},
+        {"E_SITDOWN_SUCCESS", E_SITDOWN_SUCCESS},
+        {"E_SITDOWN_FAILED", E_SITDOWN_FAILED},
+        {"E_GAME_USER_CHAT", E_GAME_USER_CHAT},
+        {"E_FRAME_RESET", E_FRAME_RESET},
+        {"E_FRAME_REINIT", E_FRAME_REINIT},
+        {"E_GAME_START", E_GAME_START},
+        {"E_GAME_SEND_ONE_CARD", E_GAME_SEND_ONE_CARD},
+        {"E_GAME_ACTION", E_GAME_ACTION},
+        {"E_GAME_CALL_USER", E_GAME_CALL_USER},
+        {"E_GAME_TRUSTEE", E_GAME_TRUSTEE},
+        {"E_GAME_SCORE_TIMES", E_GAME_SCORE_TIMES},
+        {"E_GAME_OUT_CARD", E_GAME_OUT_CARD},
+        {"E_GAME_BEYONG_FRAUD_HU", E_GAME_BEYONG_FRAUD_HU},
+        {"E_GAME_HAND_CARD", E_GAME_HAND_CARD},
+        {"E_GAME_TING", E_GAME_TING},
+        {"E_GAME_END", E_GAME_END},
+        {"E_GAME_JIU_ZI_XI", E_GAME_JIU_ZI_XI},
+        {"E_APP_WILL_CLOSE", E_APP_WILL_CLOSE},
+        {"E_APP_FACE_DOWNLOADED", E_APP_FACE_DOWNLOADED},
+        {"E_APP_DID_ENTER_BACKGROUND", E_APP_DID_ENTER_BACKGROUND},
+        {"E_APP_WILL_ENTER_FOREGROUND", E_APP_WILL_ENTER_FOREGROUND},
+        {"E_BEGIN_TING", E_BEGIN_TING},
+        {"E_TIMER_SHOW", E_TIMER_SHOW},
+        {"E_TIMER_CLOSE", E_TIMER_CLOSE},
+        {"E_GAME_RESET", E_GAME_RESET},
+        {"E_CLICK_BACK", E_CLICK_BACK},
+        {"E_CHAT_BTN", E_CHAT_BTN},
+        {"E_CHAT_VOICE", E_CHAT_VOICE},
+        {"E_CLICK_LOOK", E_CLICK_LOOK},
+        {"E_SHOW_TING_CARDS", E_SHOW_TING_CARDS},
+        {"E_HIDE_TING_CARDS", E_HIDE_TING_CARDS},
+        {"E_PLAYER_SHOW", E_PLAYER_SHOW},
+        {"E_BOX_DISMISS", E_BOX_DISMISS},
+        {"E_TABLE_UPDATE", E_TABLE_UPDATE},
+        {"E_CLICK_RULE", E_CLICK_RULE},
+        {"E_START_ANIM_ENDED", E_START_ANIM_ENDED},
+        {"E_ACTION_PASS", E_ACTION_PASS},
+        {"E_START_PLAY_VOICE", E_START_PLAY_VOICE},
+        {"E_STOP_PLAY_VOICE", E_STOP_PLAY_VOICE},
+        {"E_GAME_SHOW_BOX", E_GAME_SHOW_BOX},
+    };
+    return table;
+}
+
+}  // namespace lomj::GameEvents
