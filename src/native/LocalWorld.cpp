@@ -443,9 +443,12 @@ void LocalWorld::deliverLogin(Account& acc, const LoginRequest& request) {
         if (thePlazaController) {
             thePlazaController->setUserId(uid);
             thePlazaController->setLoginType(type);
-            if (type == GlobalDef::LOGIN_T_MOBILE || type == GlobalDef::LOGIN_T_USER_NAME)
-                thePlazaController->setAccessToken(a->mobileToken);
-            if (type == GlobalDef::LOGIN_T_THIRD_PLATFORM) thePlazaController->setAccessToken(a->thirdToken);
+            // Credentials of an earlier login never carry over to this one.
+            std::string token;
+            if (type == GlobalDef::LOGIN_T_MOBILE || type == GlobalDef::LOGIN_T_USER_NAME) token = a->mobileToken;
+            if (type == GlobalDef::LOGIN_T_THIRD_PLATFORM) token = a->thirdToken;
+            thePlazaController->setAccessToken(token);
+            thePlazaController->setLoginMobilephoneNum(a->mobile);
             thePlazaController->setInitFinished(false);
             thePlazaController->setReconnectTimes(-1);
         }
@@ -635,7 +638,8 @@ void LocalWorld::getBankWealth() {
 
 void LocalWorld::checkBankPassInit() {
     const Account* acc = current();
-    postPlaza(PS::EVENT_CHECK_BANK_PASS_INIT, {acc && !acc->bankPasswdDigest.empty()});
+    int inited = forced("SendCheckBankPassInit", acc && !acc->bankPasswdDigest.empty() ? 1 : 0);
+    postPlaza(PS::EVENT_CHECK_BANK_PASS_INIT, {inited != 0});
 }
 
 void LocalWorld::loginBank(const std::string& password, int verifyType) {
@@ -1076,6 +1080,7 @@ void LocalWorld::roomLogin(const std::shared_ptr<RoomSession>& session, std::int
         if (auto s = weak.lock()) {
             s->setMyself(user);
             s->setGameRoom(gameRoom);
+            s->setServerTime(nativeTime());
         }
     });
     session->postEvent(RS::EVENT_LOGIN_SUCCESS);

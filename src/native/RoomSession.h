@@ -95,6 +95,7 @@ public:
     void postEvent(int eventTypeId, EventArgs args = {});
     void setGameRoom(std::shared_ptr<GameRoom> room) { gameRoom_ = std::move(room); }
     void setMyself(std::shared_ptr<RoomUser> user) { myself_ = std::move(user); }
+    void setServerTime(std::int64_t t) { serverTime_ = t; }
 
 private:
     void answerLogin(std::int64_t userId, bool credentialsOk);

@@ -112,6 +112,23 @@ TEST_F(LobbyLoginTest, EveryLoginTypeLogsInWithGoodCredentials) {
     }
 }
 
+TEST_F(LobbyLoginTest, AGuestAfterAMobileLoginSavesNoneOfTheMobileCredentials) {
+    auto* pc = native::thePlazaController;
+    pc->setLoginType(GD::LOGIN_T_MOBILE);
+    pc->setUserId(10002);
+    pc->setAccessToken("tok-10002-local");
+    pc->connectPlaza();
+    settle();
+    guestLogin("serial-after-mobile");
+    settle();
+    auto saved = native::theConfigMgr->GetLastLoginAccount();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->loginType, GD::LOGIN_T_GUEST);
+    EXPECT_TRUE(saved->accessToken.empty());
+    EXPECT_TRUE(saved->mobileNum.empty());
+    EXPECT_EQ(native::theConfigMgr->FindAccount(std::int64_t{10002})->accessToken, "tok-10002-local");
+}
+
 TEST_F(LobbyLoginTest, RefusedLoginsDeliverNoSuccessAndTheCoreShowsWhy) {
     struct Case {
         const char* what;

@@ -181,6 +181,7 @@ TEST_F(RoomEntryTest, MatchSignUpOnARoomSessionChargesTheFeeAndIsRememberedAtThe
     session->SendLogin(10001, native::thePlazaController->getUserPassword("tazu123"), "", "dev");
     settle();
     EXPECT_EQ(room.ids().back(), RS::EVENT_INFO_INIT_FINISHED);
+    EXPECT_GT(session->GetServerTime(), 0) << "countdowns need the server's time from the start";
     ASSERT_TRUE(session->GetGameRoom());
     ASSERT_TRUE(session->GetGameRoom()->GetMatch());
     EXPECT_TRUE(session->GetGameRoom()->GetMatch()->GetPrepareInstance());
