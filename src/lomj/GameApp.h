@@ -15,6 +15,7 @@ class Node;
 namespace lomj {
 
 class GameController;
+class VoiceModule;
 class GameApp;
 
 // The game package's global table; it outlives the runs.
@@ -42,6 +43,7 @@ public:
     // Per-run singletons.
     std::shared_ptr<lomj::GameController> GameController;
     std::optional<bool> isInBox;
+    std::shared_ptr<lomj::VoiceModule> voiceModule;
 };
 
 // The game's entry, run by the game-module runtime at each start. Errors are

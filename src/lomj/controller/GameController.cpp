@@ -5,6 +5,7 @@
 #include "lomj/GameApp.h"
 #include "lomj/common/GameEventBus.h"
 #include "lomj/common/GameEvents.h"
+#include "lomj/utils/VoiceModule.h"
 
 namespace lomj {
 
@@ -31,6 +32,9 @@ void GameController::init(std::shared_ptr<GameSceneHooks> rootLayer,
                           std::shared_ptr<native::GameFrameTransport> transport) {
     GameControllerBase::init(std::move(rootLayer), std::move(transport));
     _handCards_last.clear();
+    setVoiceHandler([](int chair, const std::string& msg) {
+        if (auto voice = VoiceModule::getInstance()) voice->handleChatMsg(chair, msg);
+    });
 }
 
 void GameController::bindingGameSingal() {
