@@ -16,6 +16,7 @@ namespace lomj {
 
 class GameController;
 class VoiceModule;
+class GameAudio;
 class GameApp;
 
 // The game package's global table; it outlives the runs.
@@ -44,6 +45,7 @@ public:
     std::shared_ptr<lomj::GameController> GameController;
     std::optional<bool> isInBox;
     std::shared_ptr<lomj::VoiceModule> voiceModule;
+    std::shared_ptr<lomj::GameAudio> gameAudio;
 };
 
 // The game's entry, run by the game-module runtime at each start. Errors are

@@ -1,0 +1,44 @@
+#pragma once
+// The game's sound switches and effect player. The music and effect
+// switches are the hall's (read at start, written back by saveOptions);
+// the dialect switch is the game's own, stored as "local_language".
+#include <map>
+#include <string>
+
+namespace lomj {
+
+class AudioModule {
+public:
+    virtual ~AudioModule() = default;
+
+    void start();
+    void loadOptions();
+    void saveOptions();
+
+    void setGender(int g) { _gender = g; }
+    int getGender() const { return _gender; }
+
+    // Stops the effect started earlier from the same path unless `overlap`.
+    void playEffect(const std::string& path, bool overlap = false);
+    void playMusic(const std::string& path, bool loop);
+    void pauseMusic();
+    void resumeMusic();
+    void stopMusic();
+    void stopAllEffects();
+
+    void setMusicOn(bool on) { _music_on = on; }
+    bool getMusicOn() const { return _music_on; }
+    void setEffectOn(bool on) { _effect_on = on; }
+    bool getEffectOn() const { return _effect_on; }
+    virtual void setIsLocalLangugage(bool on) { _local_language = on; }
+    bool getIsLocalLanguage() const { return _local_language; }
+
+protected:
+    bool _music_on = true;
+    bool _effect_on = true;
+    bool _local_language = false;
+    int _gender = 0;
+    std::map<std::string, unsigned> _audioIdMap;
+};
+
+}  // namespace lomj
