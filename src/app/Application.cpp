@@ -11,6 +11,9 @@
 #include "hall/HallMain.h"
 #include "hall/ScreenRegistry.h"
 #include "native/NativeContext.h"
+#include "native/NativeGlobals.h"
+#include "native/SessionMgr.h"
+#include "native/table/LocalTableService.h"
 
 #include <filesystem>
 #include <system_error>
@@ -34,6 +37,10 @@ bool Application::start(const AppOptions& options) {
     native::NativeContext::Options nativeOptions;
     nativeOptions.seed = options.seed;
     native_ = std::make_unique<native::NativeContext>(nativeOptions);
+    // Room sessions play game 301 at the local table service's tables.
+    if (native::theSessionMgr)
+        native::theSessionMgr->SetTableService(std::make_shared<native::LocalTableService>(
+            options.seed, engine::Director::getInstance()->getScheduler()));
     if (!hall::HallMain::main()) return false;
     engine::Director::getInstance()->step(0);
     return true;

@@ -72,7 +72,9 @@ TEST(HallInitTest, GlobalsAreMadeInTheFixedOrder) {
     const std::vector<std::string> expected = {"UIBehave",          "theAppDelegateBase", "thePlazaSession",  "ConfigMgr",
                                                "ANALYTICS_EVENT_ID", "ClientString",      "HallConstants",    "ServiceString",
                                                "theTazuApiClient",  "theTazuApiRequest",  "theHallDataMgr",   "theHallEventMgr"};
+    engine::Log::setEcho(false);
     EXPECT_EQ(hall::HallInit::run(), expected);
+    engine::Log::setEcho(true);
     hall::resetHallGlobals();
 }
 
