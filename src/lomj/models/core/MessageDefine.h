@@ -5,33 +5,12 @@
 // $CustomerService$ placeholders are not filled.
 #include <string>
 
+#include "lomj/models/core/GameDefine.h"
+
 namespace lomj::MessageDefine {
 
-// Kick reasons (the same names and values as GameDefine's).
-enum KickedOutTableReason : int {
-    KICKED_OUT_TABLE_LESSTHANROOMMINSCORE = 1,
-    KICKED_OUT_TABLE_GREATERTHANROOMMAXSCORE = 2,
-    KICKED_OUT_TABLE_LOCK_WEALTH_FAILURE = 3,
-    KICKED_OUT_TABLE_PLAYER_LEFT = 4,
-    KICKED_OUT_TABLE_MIN_ROUND_COMPLETED = 5,
-    KICKED_OUT_TABLE_LESSTHANROOMMINROUND = 6,
-    KICKED_OUT_TABLE_GREATERTHANROOMMAXROUND = 7,
-    KICKED_OUT_TABLE_LESSTHANTABLEMINSCORE = 8,
-    KICKED_OUT_TABLE_GREATERTHANTABLEMAXSCORE = 9,
-    KICKED_OUT_TABLE_HAS_PARTY_MEMBER_CANNOT_SIT = 10,
-    KICKED_OUT_TABLE_NO_PLAY_WEALTH_RIGHT = 11,
-    KICKED_OUT_TABLE_NO_PLAY_RIGHT = 12,
-    KICKED_OUT_TABLE_LONG_TIME_NO_GAME = 13,
-    KICKED_OUT_TABLE_ROOM_CLOSED = 14,
-    KICKED_OUT_TABLE_BOX_PREDISMISS = 15,
-    KICKED_OUT_TABLE_UNKNOWN = 255,
-};
-
-enum GameDismissReason : int {
-    GAME_DISMISS_ALLAGREE = 1,
-    GAME_DISMISS_MASTER = 2,
-    GAME_DISMISS_SYSTEM = 3,
-};
+// The table-kick and dismissal reasons are GameDefine's own, reachable here too.
+using namespace GameDefine;
 
 // Room kick reasons; nothing reads them.
 enum KickedOutRoomReason : int {
