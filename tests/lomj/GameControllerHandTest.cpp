@@ -156,6 +156,16 @@ TEST_F(GameControllerTest, TheReadyCheckRunsOnlyWhenTheOwnHandChanged) {
     EXPECT_EQ(controller->winningTilesSearches(), 2);
 }
 
+TEST_F(GameControllerTest, TheHandStartFillsTheWinningTilesBeforeTheViewsHearIt) {
+    sitAtFreeTable();
+    CardList seen;
+    GameEventBus::addEvent(E_GAME_START, recorder.get(),
+                           [&](const std::any&) { seen = controller->getClient()->GetChaTingCards(); });
+    startHand(0);  // 1w..9w 1d 2d 3d 4d waits on 1d and 4d
+    EXPECT_NE(std::find(seen.begin(), seen.end(), tile("4d")), seen.end());
+    EXPECT_NE(std::find(seen.begin(), seen.end(), tile("1d")), seen.end());
+}
+
 TEST_F(GameControllerTest, WithDeclaredReadyHandsOnlyAResumeChecks) {
     sitAtFreeTable(true);
     startHand(0);

@@ -5,6 +5,7 @@
 #include "lomj/GameApp.h"
 #include "lomj/common/GameEventBus.h"
 #include "lomj/common/GameEvents.h"
+#include "lomj/models/core/GameClientEx.h"
 #include "lomj/utils/VoiceModule.h"
 
 namespace lomj {
@@ -147,7 +148,10 @@ void GameController::checkChaTing(bool force) {
     if (!force && hand == _handCards_last) return;
     _handCards_last = hand;
     ++winningTilesSearches_;
-    if (winningTilesSearch_) winningTilesSearch_();
+    if (winningTilesSearch_)
+        winningTilesSearch_();
+    else if (auto* ex = dynamic_cast<GameClientEx*>(_client.get()))
+        ex->CheckCanHuCards_ForTip();
 }
 
 }  // namespace lomj

@@ -11,6 +11,7 @@
 #include "lomj/common/GameEventBus.h"
 #include "lomj/common/GameEvents.h"
 #include "lomj/controller/GameEventPayloads.h"
+#include "lomj/models/core/GameClientEx.h"
 #include "lomj/models/core/MessageDefine.h"
 #include "native/AppDelegateBase.h"
 #include "native/EventArg.h"
@@ -44,7 +45,7 @@ void GameControllerBase::init(std::shared_ptr<GameSceneHooks> rootLayer,
     _rootLayer = rootLayer;
     if (native::theGameAppRuntime) _roomSession = native::theGameAppRuntime->GetRoomSession();
     if (!transport && _roomSession) transport = _roomSession->CreateFrameTransport();
-    _client = std::make_shared<GameClient>(transport);
+    _client = std::make_shared<GameClientEx>(transport, _roomSession);
     loadConfig();
     bindingCommonSingal();
     bindingGameSingal();
@@ -172,8 +173,12 @@ void GameControllerBase::handleUserLeft(const UserPtr& user, bool lookOn) {
     if (getMyChair() == native::GameFrame::INVALID_CHAIR_ID) {
         // The new sit-down of a table change, or a started private room
         // waiting for its final result, keeps the game.
-        const bool waitForResult = false;
-        if (!waitForResult) gameExit(_bBoxDismiss);
+        auto* ex = dynamic_cast<GameClientEx*>(_client.get());
+        if (ex && ex->getIsChangeTable()) {
+            // the new sit-down follows
+        } else if (!(ex && ex->waitForResult())) {
+            gameExit(_bBoxDismiss);
+        }
     }
     postEvent(E_USER_LEFT, user);
 }
