@@ -3,6 +3,9 @@
 #include <memory>
 
 #include "hall/ScreenRegistry.h"
+#include "hall/core/TazuAppHelper.h"
+#include "hall/core/TazuClientLogic.h"
+#include "hall/mgrs/AudioMgr.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
@@ -14,6 +17,9 @@ namespace {
 std::unique_ptr<HallEventMgr> ownedHallEventMgr;
 std::unique_ptr<HallDataMgr> ownedHallDataMgr;
 std::unique_ptr<ConfigMgr> ownedConfigMgr;
+std::shared_ptr<AudioMgr> ownedAudioMgr;
+std::unique_ptr<TazuAppHelper> ownedTazuAppHelper;
+std::shared_ptr<TazuClientLogic> ownedTazuClientLogic;
 }  // namespace
 
 HallEventMgr* theHallEventMgr = nullptr;
@@ -36,7 +42,38 @@ void createConfigMgr() {
     theConfigMgr = ownedConfigMgr.get();
 }
 
+AudioMgr* theAudioMgr = nullptr;
+TazuAppHelper* theTazuAppHelper = nullptr;
+TazuClientLogic* theTazuClientLogic = nullptr;
+
+void createAudioMgr() {
+    if (!ownedAudioMgr) {
+        ownedAudioMgr = std::make_shared<AudioMgr>();
+        ownedAudioMgr->init();
+    }
+    theAudioMgr = ownedAudioMgr.get();
+    if (theHallEventMgr) theHallEventMgr->adapters().setAudio(ownedAudioMgr);
+}
+
+void createTazuAppHelper() {
+    if (!ownedTazuAppHelper) ownedTazuAppHelper = std::make_unique<TazuAppHelper>();
+    theTazuAppHelper = ownedTazuAppHelper.get();
+}
+
+void createTazuClientLogic() {
+    if (!ownedTazuClientLogic) ownedTazuClientLogic = std::make_shared<TazuClientLogic>();
+    theTazuClientLogic = ownedTazuClientLogic.get();
+    if (theHallEventMgr) theHallEventMgr->adapters().setClientLogic(ownedTazuClientLogic);
+}
+
 void resetHallGlobals() {
+    // The ticker first: it reads the store and raises on the hub.
+    theTazuClientLogic = nullptr;
+    ownedTazuClientLogic.reset();
+    theTazuAppHelper = nullptr;
+    ownedTazuAppHelper.reset();
+    theAudioMgr = nullptr;
+    ownedAudioMgr.reset();
     // The store first: its daemons may still unsubscribe from the hub.
     theHallDataMgr = nullptr;
     ownedHallDataMgr.reset();

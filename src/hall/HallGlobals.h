@@ -30,6 +30,23 @@ void createTazuApiRequest();
 // Destroys the web API globals (answers still in flight then reach nobody).
 void resetTazuApi();
 
+// The hall's audio manager; creating it initialises it at once (switches and
+// volumes read from the settings store, the hall's sounds preloaded).
+class AudioMgr;
+extern AudioMgr* theAudioMgr;
+void createAudioMgr();
+
+// The bridge to the phone's own code; notes the platform it runs on.
+class TazuAppHelper;
+extern TazuAppHelper* theTazuAppHelper;
+void createTazuAppHelper();
+
+// The hall's shared decision logic: app URLs, update check, fast start,
+// guest login, the system-message ticker and the top-up pack choice.
+class TazuClientLogic;
+extern TazuClientLogic* theTazuClientLogic;
+void createTazuClientLogic();
+
 // Destroys every hall global and forgets run-time additions to the event id
 // table, the screen registry's factories included.
 void resetHallGlobals();
