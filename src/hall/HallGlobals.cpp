@@ -6,6 +6,7 @@
 #include "hall/core/TazuAppHelper.h"
 #include "hall/core/TazuClientLogic.h"
 #include "hall/mgrs/AudioMgr.h"
+#include "hall/common/GameClientLibUtil.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
@@ -20,6 +21,7 @@ std::unique_ptr<ConfigMgr> ownedConfigMgr;
 std::shared_ptr<AudioMgr> ownedAudioMgr;
 std::unique_ptr<TazuAppHelper> ownedTazuAppHelper;
 std::shared_ptr<TazuClientLogic> ownedTazuClientLogic;
+std::unique_ptr<GameClientLibUtil> ownedGameClientLibUtil;
 }  // namespace
 
 HallEventMgr* theHallEventMgr = nullptr;
@@ -66,7 +68,16 @@ void createTazuClientLogic() {
     if (theHallEventMgr) theHallEventMgr->adapters().setClientLogic(ownedTazuClientLogic);
 }
 
+GameClientLibUtil* theGameClientLibUtil = nullptr;
+
+void createGameClientLibUtil() {
+    if (!ownedGameClientLibUtil) ownedGameClientLibUtil = std::make_unique<GameClientLibUtil>();
+    theGameClientLibUtil = ownedGameClientLibUtil.get();
+}
+
 void resetHallGlobals() {
+    theGameClientLibUtil = nullptr;
+    ownedGameClientLibUtil.reset();
     // The ticker first: it reads the store and raises on the hub.
     theTazuClientLogic = nullptr;
     ownedTazuClientLogic.reset();

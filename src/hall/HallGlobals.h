@@ -46,6 +46,10 @@ void createTazuAppHelper();
 class TazuClientLogic;
 extern TazuClientLogic* theTazuClientLogic;
 void createTazuClientLogic();
+class GameClientLibUtil;
+// The hall's utility library (its only state: the shared busy overlay).
+extern GameClientLibUtil* theGameClientLibUtil;
+void createGameClientLibUtil();
 
 // Destroys every hall global and forgets run-time additions to the event id
 // table, the screen registry's factories included.
