@@ -30,6 +30,9 @@ HallDataMgr* theHallDataMgr = nullptr;
 void createHallEventMgr() {
     if (!ownedHallEventMgr) ownedHallEventMgr = std::make_unique<HallEventMgr>();
     theHallEventMgr = ownedHallEventMgr.get();
+    // Made before the hub at start-up, they serve its adapters.
+    if (ownedAudioMgr) theHallEventMgr->adapters().setAudio(ownedAudioMgr);
+    if (ownedTazuClientLogic) theHallEventMgr->adapters().setClientLogic(ownedTazuClientLogic);
 }
 
 void createHallDataMgr() {

@@ -27,11 +27,19 @@ std::vector<std::string> HallInit::run() {
     step("theTazuApiClient");
     createTazuApiRequest();
     step("theTazuApiRequest");
+    createTazuClientLogic();
+    step("theTazuClientLogic");
     createHallDataMgr();
     step("theHallDataMgr");
+    createGameClientLibUtil();
+    step("theGameClientLibUtil");
+    createAudioMgr();  // reads the stored switches and preloads the hall's sounds at once
+    step("theAudioMgr");
     createHallEventMgr();
     theHallEventMgr->registPlazaHandler();
     step("theHallEventMgr");
+    createTazuAppHelper();
+    step("theTazuAppHelper");
     return made;
 }
 

@@ -71,7 +71,8 @@ TEST(HallInitTest, GlobalsAreMadeInTheFixedOrder) {
     // The order of the steps that exist; the later steps slot in between.
     const std::vector<std::string> expected = {"UIBehave",          "theAppDelegateBase", "thePlazaSession",  "ConfigMgr",
                                                "ANALYTICS_EVENT_ID", "ClientString",      "HallConstants",    "ServiceString",
-                                               "theTazuApiClient",  "theTazuApiRequest",  "theHallDataMgr",   "theHallEventMgr"};
+                                               "theTazuApiClient",  "theTazuApiRequest",  "theTazuClientLogic", "theHallDataMgr",
+                                               "theGameClientLibUtil", "theAudioMgr",       "theHallEventMgr",    "theTazuAppHelper"};
     engine::Log::setEcho(false);
     EXPECT_EQ(hall::HallInit::run(), expected);
     engine::Log::setEcho(true);
