@@ -2,10 +2,24 @@
 
 #include "engine/Log.h"
 #include "hall/HallGlobals.h"
+#include "hall/config/ConfigMgr.h"
+#include "hall/core/TazuAppHelper.h"
+#include "hall/mgrs/HallPopUpChain.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "native/NativeGlobals.h"
 
 namespace hall {
+
+// The channel and the store's rating page come from the phone once the app
+// helper exists.
+void HallInit::wireAppHelper() {
+    auto sources = theConfigMgr->sources();
+    sources.appChannel = [] { return theTazuAppHelper ? theTazuAppHelper->getAppChannel() : std::string("release"); };
+    theConfigMgr->setSources(sources);
+    theHallEventMgr->popUpChain().setStoreRatingOpener([] {
+        if (theTazuAppHelper) theTazuAppHelper->openStoreRating();
+    });
+}
 
 std::vector<std::string> HallInit::run() {
     std::vector<std::string> made;
@@ -40,6 +54,7 @@ std::vector<std::string> HallInit::run() {
     step("theHallEventMgr");
     createTazuAppHelper();
     step("theTazuAppHelper");
+    wireAppHelper();
     return made;
 }
 

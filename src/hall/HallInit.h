@@ -15,6 +15,9 @@ public:
 
     // Runs every step; returns the names of the globals in the order made.
     static std::vector<std::string> run();
+
+private:
+    static void wireAppHelper();
 };
 
 }  // namespace hall
