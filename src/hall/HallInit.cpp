@@ -2,6 +2,8 @@
 
 #include "engine/Log.h"
 #include "hall/HallGlobals.h"
+#include "hall/ScreenRegistry.h"
+#include "hall/ui/ToastLayer.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/core/TazuAppHelper.h"
 #include "hall/mgrs/HallPopUpChain.h"
@@ -55,6 +57,13 @@ std::vector<std::string> HallInit::run() {
     createTazuAppHelper();
     step("theTazuAppHelper");
     wireAppHelper();
+    // Screens any module may open by module path without knowing them.
+    ScreenRegistry::instance().add("hall.uibehave_3.ui.ToastLayer", [](const HubArgs& args) -> std::shared_ptr<engine::Node> {
+        if (!args.empty()) ToastLayer::show(args[0].toString(), args.size() > 1 ? args[1].toDouble(ToastLayer::kDefaultSeconds)
+                                                                               : ToastLayer::kDefaultSeconds);
+        return nullptr;
+    });
+    step("ToastLayer");
     return made;
 }
 

@@ -72,7 +72,7 @@ TEST(HallInitTest, GlobalsAreMadeInTheFixedOrder) {
     const std::vector<std::string> expected = {"UIBehave",          "theAppDelegateBase", "thePlazaSession",  "ConfigMgr",
                                                "ANALYTICS_EVENT_ID", "ClientString",      "HallConstants",    "ServiceString",
                                                "theTazuApiClient",  "theTazuApiRequest",  "theTazuClientLogic", "theHallDataMgr",
-                                               "theGameClientLibUtil", "theAudioMgr",       "theHallEventMgr",    "theTazuAppHelper"};
+                                               "theGameClientLibUtil", "theAudioMgr",       "theHallEventMgr",    "theTazuAppHelper",   "ToastLayer"};
     engine::Log::setEcho(false);
     EXPECT_EQ(hall::HallInit::run(), expected);
     engine::Log::setEcho(true);

@@ -191,6 +191,7 @@ bool HallPopUpChain::openScreen(const std::string& modulePath) {
 }
 
 void HallPopUpChain::markChainFinished() {
+    if (!theConfigMgr) return;
     theConfigMgr->_lastPopupFinishDate = today();
     theConfigMgr->writeStringUserConfig(CONFIG_STRING_LAST_POPUP_FINISH_DATE);
 }

@@ -1,5 +1,8 @@
 #include "hall/ui/WebViewLayer.h"
 
+#include "hall/HallGlobals.h"
+#include "hall/mgrs/HallEventMgr.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -164,6 +167,11 @@ void WebViewLayer::onClose() {
     removeFromParent();
 }
 
-void WebViewLayer::onExit() {}
+// A web page dialog leaving the scene tells the daily chain by its node name;
+// the chain moves on only when it is the entry the chain opened.
+void WebViewLayer::onExit() {
+    DialogBase::onExit();
+    if (theHallEventMgr) theHallEventMgr->removePopUpHandler(getName());
+}
 
 }  // namespace hall
