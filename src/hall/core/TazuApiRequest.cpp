@@ -1,6 +1,7 @@
 #include "hall/core/TazuApiRequest.h"
 
-#include <cctype>
+#include "hall/common/GameClientLibUtil.h"
+
 #include <cstdlib>
 #include <random>
 
@@ -85,20 +86,7 @@ TazuApiRequest::TazuApiRequest(const TazuApiClient* client, Sources sources)
 TazuApiRequest::~TazuApiRequest() = default;
 
 std::string TazuApiRequest::encodeUrl(std::string_view text) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(text.size());
-    for (unsigned char c : text) {
-        if (std::isalnum(c) && c < 0x80) out.push_back(static_cast<char>(c));
-        else if (c == '.' || c == '_' || c == '-' || c == '*') out.push_back(static_cast<char>(c));
-        else if (c == ' ') out.push_back('+');
-        else {
-            out.push_back('%');
-            out.push_back(hex[c >> 4]);
-            out.push_back(hex[c & 15]);
-        }
-    }
-    return out;
+    return GameClientLibUtil::encodeUrl(std::string(text));
 }
 
 std::string TazuApiRequest::signKey(const std::string& sessionKey, const std::string& salt) {

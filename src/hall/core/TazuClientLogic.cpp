@@ -1,5 +1,7 @@
 #include "hall/core/TazuClientLogic.h"
 
+#include "hall/common/GameClientLibUtil.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -56,30 +58,6 @@ std::optional<std::string> lookup(const std::map<std::string, std::string>& quer
     return it->second;
 }
 
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-// Form decoding: "+" is a space, "%XX" a byte; a broken escape stays as text.
-std::string formDecode(const std::string& text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '+') {
-            out += ' ';
-        } else if (c == '%' && i + 2 < text.size() + 0 && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0) {
-            out += static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
-            i += 2;
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
 std::optional<double> priceOf(const nlohmann::json& pack) {
     if (!pack.is_object()) return std::nullopt;
     auto it = pack.find("price");
@@ -115,7 +93,7 @@ std::map<std::string, std::string> TazuClientLogic::parseQuery(const std::string
             std::string key = piece.substr(0, eq);
             std::string value = piece.substr(eq + 1);
             if (auto more = value.find('='); more != std::string::npos) value = value.substr(0, more);
-            if (!key.empty() && !value.empty()) pairs[key] = key == "url" ? formDecode(value) : value;
+            if (!key.empty() && !value.empty()) pairs[key] = key == "url" ? GameClientLibUtil::decodeUrl(value) : value;
         }
         pos = amp + 1;
     }
