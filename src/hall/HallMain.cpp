@@ -9,9 +9,8 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "hall/HallInit.h"
+#include "hall/HallScreens.h"
 #include "hall/ScreenRegistry.h"
-#include "hall/ui/HallScene.h"
-#include "hall/ui/LoginScene.h"
 
 namespace hall {
 
@@ -36,8 +35,7 @@ bool HallMain::main() {
     auto* director = engine::Director::getInstance();
     director->setAnimationInterval(1.0 / 60);
     HallInit::run();
-    LoginScene::registerScreen();
-    HallScene::registerScreen();
+    HallScreens::registerAll();
     try {
         auto scene = std::dynamic_pointer_cast<engine::Scene>(ScreenRegistry::instance().create(loginScenePath()));
         if (!scene) {
