@@ -20,10 +20,10 @@ std::string lower(std::string_view text) {
 
 bool isSecretName(std::string_view name) {
     const std::string n = lower(name);
-    for (const char* word : {"key", "token", "password", "pwd", "secret"}) {
+    for (const char* word : {"key", "token", "session", "pass", "pwd", "secret", "sign", "ticket"}) {
         if (n.find(word) != std::string::npos) return true;
     }
-    return n.rfind("sign", 0) == 0;
+    return false;
 }
 
 // Masks secret values in "a=1&b=2".

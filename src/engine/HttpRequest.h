@@ -58,8 +58,9 @@ public:
     static const char* methodName(Method method);
 
     // The address with secrets masked, for log lines: query values whose
-    // name holds "key", "token", "password", "pwd", "secret" or "sign"
-    // (any case), and the password of a user part ("user:pass@host").
+    // name holds "key", "token", "session", "pass", "pwd", "secret", "sign"
+    // or "ticket" (any case), and the password of a user part
+    // ("user:pass@host").
     static std::string redactUrl(std::string_view url);
 
     struct Result {

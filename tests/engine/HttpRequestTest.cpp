@@ -262,6 +262,9 @@ TEST(HttpRequestRedact, MasksSecretsInLoggedAddresses) {
         {"http://user:pw@h:81/a?x=1", "http://user:***@h:81/a?x=1"},
         {"http://h/plain/path", "http://h/plain/path"},
         {"http://h/a?flag&Key=", "http://h/a?flag&Key=***"},
+        {"http://a/?token=t&x=2&SessionKey=s#frag", "http://a/?token=***&x=2&SessionKey=***#frag"},
+        {"http://a/?session=s&passwd=p&mysign=m&ticket=t&Uid=1",
+         "http://a/?session=***&passwd=***&mysign=***&ticket=***&Uid=1"},
     };
     for (const auto& c : cases) EXPECT_EQ(HttpRequest::redactUrl(c.in), c.out) << c.in;
 }

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "HallUiFixture.h"
+#include "engine/AudioEngine.h"
 #include "engine/InputInjector.h"
 #include "engine/ScrollView.h"
 #include "engine/Text.h"
 #include "engine/TextAtlas.h"
 #include "hall/common/GameClientLibUtil.h"
+#include "hall/mgrs/AudioMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/mgrs/HallEventType.h"
 #include "hall/ui/ReceiveRewardsLayer.h"
@@ -15,6 +17,13 @@ using hall::ReceiveRewardsLayer;
 using nlohmann::json;
 
 namespace {
+
+// Effects started from a file since the last clearCalls.
+int played(const std::string& path) {
+    int n = 0;
+    for (const auto& call : engine::AudioEngine::getInstance()->callsOf("playEffect")) n += call.path == path ? 1 : 0;
+    return n;
+}
 
 class ReceiveRewardsLayerTest : public halltest::HallUiFixture {
 protected:
@@ -111,6 +120,48 @@ TEST_F(ReceiveRewardsLayerTest, TouchOutsideOrBackKeyMovesOnAndEmptyListCloses) 
     run(ReceiveRewardsLayer::kPageSeconds);
     EXPECT_EQ(empty->getParent(), nullptr);
     EXPECT_EQ(closedEvents, 2);
+}
+
+TEST_F(ReceiveRewardsLayerTest, CellsBurstInThreeTenthsOfASecondApart) {
+    auto layer = open(rewards(3));
+    const auto& cells = layer->scrollView()->getChildren();
+    ASSERT_EQ(cells.size(), 3u);
+    auto burst = cells[0]->getChildByName("rewards_burst");
+    ASSERT_TRUE(burst);
+    EXPECT_EQ(burst->getLocalZOrder(), -255);
+    EXPECT_FLOAT_EQ(burst->getPositionX(), cells[0]->getContentSize().width / 2);
+    EXPECT_FLOAT_EQ(burst->getPositionY(), cells[0]->getContentSize().height * 2 / 3);
+
+    auto scales = [&] {
+        std::vector<bool> grown;
+        for (const auto& cell : cells) grown.push_back(cell->getScale() > 0);
+        return grown;
+    };
+    EXPECT_EQ(scales(), (std::vector<bool>{false, false, false}));
+    run(0.15);
+    EXPECT_EQ(scales(), (std::vector<bool>{true, false, false}));
+    EXPECT_GT(cells[0]->getScale(), 1.0f);  // overshoots on its way to 1.3
+    run(0.3);
+    EXPECT_EQ(scales(), (std::vector<bool>{true, true, false}));
+    run(0.3);
+    EXPECT_EQ(scales(), (std::vector<bool>{true, true, true}));
+    run(0.25);  // the last cell settles 0.986 s after the start
+    for (const auto& cell : cells) EXPECT_FLOAT_EQ(cell->getScale(), 1.0f);
+}
+
+TEST_F(ReceiveRewardsLayerTest, PlaysTheRewardsSoundOnceWhenEffectsAreOn) {
+    engine::AudioEngine::reset();
+    hall::createAudioMgr();
+    auto& audio = *engine::AudioEngine::getInstance();
+    auto layer = open(rewards(4));
+    run(ReceiveRewardsLayer::kPageSeconds + 0.02);  // the second page plays nothing more
+    EXPECT_EQ(played(hall::AudioMgr::Sound::REWARDS), 1);
+
+    audio.clearCalls();
+    hall::theAudioMgr->setEffectSwitch(false);
+    open(rewards(1));
+    EXPECT_EQ(played(hall::AudioMgr::Sound::REWARDS), 0);
+    engine::AudioEngine::reset();
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "engine/Touch.h"
 #include "hall/HallGlobals.h"
 #include "hall/common/GameClientLibUtil.h"
+#include "hall/mgrs/AudioMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/mgrs/HallEventType.h"
 
@@ -153,6 +154,13 @@ void ReceiveRewardsLayer::onKeyBack(engine::Event* event) {
     moveOn();
 }
 
-void ReceiveRewardsLayer::onExit() { unschedule(kTimerKey); }
+void ReceiveRewardsLayer::onEnter() {
+    if (theAudioMgr) theAudioMgr->playMusic(AudioMgr::Sound::REWARDS);
+}
+
+void ReceiveRewardsLayer::onExit() {
+    unschedule(kTimerKey);
+    template_.reset();
+}
 
 }  // namespace hall

@@ -39,6 +39,8 @@ public:
 protected:
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
     void onKeyBack(engine::Event* event) override;
+    // Plays the rewards sound once.
+    void onEnter() override;
     void onExit() override;
 
 private:

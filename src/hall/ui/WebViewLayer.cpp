@@ -3,18 +3,20 @@
 #include "hall/HallGlobals.h"
 #include "hall/mgrs/HallEventMgr.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "engine/Button.h"
 #include "engine/Director.h"
 #include "engine/Event.h"
+#include "engine/HttpRequest.h"
 #include "engine/LayoutComponent.h"
 #include "engine/LayoutLoader.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/WebView.h"
 #include "hall/common/GameClientLibUtil.h"
+#include "hall/config/ConfigMgr.h"
+#include "hall/core/AppShare.h"
+#include "hall/mgrs/AudioMgr.h"
+#include "hall/ui/ToastLayer.h"
 #include "native/AppDelegateBase.h"
 #include "native/NativeGlobals.h"
 
@@ -22,43 +24,11 @@ namespace hall {
 
 namespace {
 
-bool isSecretKey(std::string key) {
-    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
-    for (const char* word : {"key", "token", "session", "pwd", "pass", "secret", "sign", "ticket"}) {
-        if (key.find(word) != std::string::npos) return true;
-    }
-    return false;
-}
-
 std::shared_ptr<engine::Button> buttonOf(const std::shared_ptr<engine::Node>& root, const char* name) {
     return std::dynamic_pointer_cast<engine::Button>(GameClientLibUtil::seekChildByName(root, name));
 }
 
 }  // namespace
-
-std::string WebViewLayer::maskSecrets(const std::string& url) {
-    auto query = url.find('?');
-    if (query == std::string::npos) return url;
-    std::string out = url.substr(0, query + 1);
-    std::size_t at = query + 1;
-    while (at <= url.size()) {
-        std::size_t end = url.find_first_of("&#", at);
-        if (end == std::string::npos) end = url.size();
-        std::string pair = url.substr(at, end - at);
-        auto eq = pair.find('=');
-        if (eq != std::string::npos && isSecretKey(pair.substr(0, eq)) && eq + 1 < pair.size())
-            pair = pair.substr(0, eq + 1) + "***";
-        out += pair;
-        if (end >= url.size()) break;
-        out += url[end];
-        if (url[end] == '#') {
-            out += url.substr(end + 1);
-            break;
-        }
-        at = end + 1;
-    }
-    return out;
-}
 
 std::shared_ptr<WebViewLayer> WebViewLayer::create() { return DialogBase::create<WebViewLayer>(std::nullopt); }
 
@@ -112,6 +82,7 @@ void WebViewLayer::onCreate() {
     bind(stop_, [](WebViewLayer& self) {
         if (self.web_) self.web_->stopLoading();
     });
+    bind(share_, [](WebViewLayer& self) { self.sharePage(); });
     if (back_) back_->setEnabled(false);
     if (forward_) forward_->setEnabled(false);
     if (stop_) stop_->setVisible(false);
@@ -147,13 +118,13 @@ void WebViewLayer::loadURL(const std::optional<std::string>& url, std::optional<
 }
 
 void WebViewLayer::onStartLoading(const std::string& url) {
-    engine::Log::line("onWebViewShouldStartLoading, url is " + maskSecrets(url));
+    engine::Log::line("onWebViewShouldStartLoading, url is " + engine::HttpRequest::redactUrl(url));
     if (stop_) stop_->setVisible(true);
     if (reload_) reload_->setVisible(false);
 }
 
 void WebViewLayer::onFinished(const std::string& url) {
-    engine::Log::line("onWebViewDidFinishLoading, url is " + maskSecrets(url));
+    engine::Log::line("onWebViewDidFinishLoading, url is " + engine::HttpRequest::redactUrl(url));
     if (stop_) stop_->setVisible(false);
     if (reload_) reload_->setVisible(true);
     if (back_) back_->setEnabled(web_ && web_->canGoBack());
@@ -163,8 +134,34 @@ void WebViewLayer::onFinished(const std::string& url) {
 void WebViewLayer::onClose() {
     if (closed_) return;
     closed_ = true;
+    if (theAudioMgr) theAudioMgr->playClick();
     if (web_) web_->stopLoading();
     removeFromParent();
+}
+
+nlohmann::json WebViewLayer::shareRecord() const {
+    nlohmann::json record = theConfigMgr ? theConfigMgr->getShareInfo() : AppShare::defaultRecord();
+    if (!record.is_object()) record = AppShare::defaultRecord();
+    // The page address may carry the player's session key: it leaves the
+    // app masked.
+    record["url"] = engine::HttpRequest::redactUrl(url_.value_or(""));
+    record.erase("titleUrl");
+    record.erase("site");
+    if (content_) record["text"] = *content_;
+    if (title_) record["title"] = *title_;
+    return record;
+}
+
+void WebViewLayer::sharePage() {
+    AppShare::share(shareRecord(), [](int code, const std::string&) {
+        switch (code) {
+            case AppShare::kShareSuccess: ToastLayer::show("分享成功!"); break;
+            case AppShare::kShareFail: ToastLayer::show("分享失败！"); break;
+            case AppShare::kShareCancel: ToastLayer::show("分享取消！"); break;
+            case AppShare::kShareTimeOut: ToastLayer::show("分享失败！"); break;
+            default: engine::Log::line("WebViewLayer: unknown share result " + std::to_string(code)); break;
+        }
+    });
 }
 
 // A web page dialog leaving the scene tells the daily chain by its node name;

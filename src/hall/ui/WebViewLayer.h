@@ -2,11 +2,13 @@
 // The hall's in-app browser: a full-window dialog with the page and a row of
 // buttons (close, back, forward, reload or stop). The page exists on phones
 // only; elsewhere the dialog shows its frame and closes as usual. Console
-// lines name the page with its secret query values (session keys, tokens)
-// masked.
+// lines and shared links name the page with its secret query values
+// (session keys, tokens) masked.
 #include <memory>
 #include <optional>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "hall/ui/DialogBase.h"
 
@@ -39,8 +41,10 @@ public:
     engine::WebView* webView() const { return web_.get(); }
     void onClose() override;
 
-    // The address with the values of secret query keys replaced by "***".
-    static std::string maskSecrets(const std::string& url);
+    // The share button's record: the configured share record for this page,
+    // with the remembered title and content when given.
+    nlohmann::json shareRecord() const;
+    void sharePage();
 
 protected:
     void onExit() override;
