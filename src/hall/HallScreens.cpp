@@ -2,12 +2,18 @@
 
 #include "hall/ui/HallScene.h"
 #include "hall/ui/LoginScene.h"
+#include "hall/ui/ReceiveRewardsLayer.h"
+#include "hall/ui/WebLayer2.h"
+#include "hall/ui/WebViewLayer.h"
 
 namespace hall {
 
 void HallScreens::registerAll() {
     LoginScene::registerScreen();
     HallScene::registerScreen();
+    WebViewLayer::registerScreen();
+    WebLayer2::registerScreen();
+    ReceiveRewardsLayer::registerScreen();
 }
 
 }  // namespace hall

@@ -16,6 +16,7 @@
 #include "engine/Timeline.h"
 #include "engine/Touch.h"
 #include "hall/HallGlobals.h"
+#include "hall/ScreenRegistry.h"
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/mgrs/AudioMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
@@ -42,6 +43,12 @@ std::string wealthOf(const nlohmann::json& record) {
 
 std::shared_ptr<ReceiveRewardsLayer> ReceiveRewardsLayer::create(const nlohmann::json& rewards) {
     return DialogBase::create<ReceiveRewardsLayer>(std::nullopt, rewards);
+}
+
+void ReceiveRewardsLayer::registerScreen() {
+    ScreenRegistry::instance().add(kModulePath, [](const HubArgs& args) -> std::shared_ptr<engine::Node> {
+        return create(args.empty() ? nlohmann::json::array() : args[0].toJson());
+    });
 }
 
 void ReceiveRewardsLayer::onCreate(const nlohmann::json& rewards) {

@@ -19,6 +19,7 @@ namespace hall {
 class ReceiveRewardsLayer : public DialogBase {
 public:
     static constexpr const char* kLayout = "ui/ui_3/receive_rewards_layer";
+    static constexpr const char* kModulePath = "hall.uibehave_3.ui.ReceiveRewardsLayer";
     static constexpr const char* kBurst = "animation/receive_rewards_animation_2";
     static constexpr double kPageSeconds = 1.5;
     static constexpr int kPerPage = 3;
@@ -27,6 +28,8 @@ public:
     using DialogBase::DialogBase;
     // Opens with the default dim; a missing or non-list value shows nothing.
     static std::shared_ptr<ReceiveRewardsLayer> create(const nlohmann::json& rewards);
+    // Opens from (reward list); the opener adds the dialog.
+    static void registerScreen();
 
     void onCreate(const nlohmann::json& rewards);
     std::string getKind() const override { return "ReceiveRewardsLayer"; }

@@ -1,6 +1,7 @@
 #include "hall/ui/WebViewLayer.h"
 
 #include "hall/HallGlobals.h"
+#include "hall/ScreenRegistry.h"
 #include "hall/mgrs/HallEventMgr.h"
 
 #include "engine/Button.h"
@@ -31,6 +32,20 @@ std::shared_ptr<engine::Button> buttonOf(const std::shared_ptr<engine::Node>& ro
 }  // namespace
 
 std::shared_ptr<WebViewLayer> WebViewLayer::create() { return DialogBase::create<WebViewLayer>(std::nullopt); }
+
+void WebViewLayer::registerScreen() {
+    ScreenRegistry::instance().add(kModulePath, [](const HubArgs& args) -> std::shared_ptr<engine::Node> {
+        auto text = [&](std::size_t i) -> std::optional<std::string> {
+            if (i >= args.size() || args[i].kind() != HubArg::Kind::String) return std::nullopt;
+            return args[i].toString();
+        };
+        auto url = text(0);
+        auto layer = create();
+        if (url && native::theAppDelegateBase) url = native::theAppDelegateBase->replaceUrl(*url);
+        layer->loadURL(url, text(1), text(2));
+        return layer;
+    });
+}
 
 std::shared_ptr<WebViewLayer> WebViewLayer::open(const std::string& url, engine::Node* parent,
                                                  std::optional<std::string> title,

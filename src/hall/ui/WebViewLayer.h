@@ -22,6 +22,7 @@ namespace hall {
 class WebViewLayer : public DialogBase {
 public:
     static constexpr const char* kLayout = "ui/ui_3/webview_layer";
+    static constexpr const char* kModulePath = "hall.uibehave_3.ui.WebViewLayer";
 
     using DialogBase::DialogBase;
     static std::shared_ptr<WebViewLayer> create();
@@ -31,6 +32,9 @@ public:
     static std::shared_ptr<WebViewLayer> open(const std::string& url, engine::Node* parent = nullptr,
                                               std::optional<std::string> title = std::nullopt,
                                               std::optional<std::string> content = std::nullopt);
+    // Opens from (url, title?, content?) with the address filled as open()
+    // does; the opener adds the dialog.
+    static void registerScreen();
 
     void onCreate();
     std::string getKind() const override { return "WebViewLayer"; }
