@@ -17,6 +17,41 @@ void PlazaController::note(const std::string& op, std::vector<std::string> args)
     if (theNativeControl) theNativeControl->record("PlazaController::" + op, std::move(args));
 }
 
+void PlazaController::setLoginType(int type) {
+    loginType_ = type;
+    note("setLoginType", {std::to_string(type)});
+}
+
+void PlazaController::setUserName(const std::string& name) {
+    userName_ = name;
+    note("setUserName", {name});
+}
+
+void PlazaController::setUserPwd(const std::string& digest) {
+    userPwd_ = digest;
+    note("setUserPwd", {NativeControl::kRedacted});
+}
+
+void PlazaController::setUserId(std::int64_t uid) {
+    userId_ = uid;
+    note("setUserId", {std::to_string(uid)});
+}
+
+void PlazaController::setAccessToken(const std::string& token) {
+    accessToken_ = token;
+    note("setAccessToken", {NativeControl::kRedacted});
+}
+
+void PlazaController::setLoginMobilephoneNum(const std::string& number) {
+    mobileNum_ = number;
+    note("setLoginMobilephoneNum", {number});
+}
+
+void PlazaController::setGuestSerialId(const std::string& serial) {
+    guestSerial_ = serial;
+    note("setGuestSerialId", {NativeControl::kRedacted});
+}
+
 std::string PlazaController::getUserPassword(const std::string& plain) const { return MD5String(plain); }
 
 void PlazaController::setThirdPlatform(std::int64_t userId, const std::string& thirdPlatformId,

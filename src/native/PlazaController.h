@@ -26,23 +26,24 @@ public:
         };
     };
 
-    void setLoginType(int type) { loginType_ = type; }
+    // The login setters appear in the operation log; secrets as "***".
+    void setLoginType(int type);
     int getLoginType() const { return loginType_; }
-    void setUserName(const std::string& name) { userName_ = name; }
+    void setUserName(const std::string& name);
     const std::string& getUserName() const { return userName_; }
-    void setUserPwd(const std::string& digest) { userPwd_ = digest; }
+    void setUserPwd(const std::string& digest);
     // The digest of a typed password as stored and sent: MD5 hex.
     std::string getUserPassword(const std::string& plain) const;
-    void setUserId(std::int64_t uid) { userId_ = uid; }
+    void setUserId(std::int64_t uid);
     std::int64_t getUserId() const { return userId_; }
-    void setAccessToken(const std::string& token) { accessToken_ = token; }
+    void setAccessToken(const std::string& token);
     const std::string& getAccessToken() const { return accessToken_; }
-    void setLoginMobilephoneNum(const std::string& number) { mobileNum_ = number; }
+    void setLoginMobilephoneNum(const std::string& number);
     const std::string& getLoginMobilephoneNum() const { return mobileNum_; }
     void setThirdPlatform(std::int64_t userId, const std::string& thirdPlatformId, const std::string& accessToken,
                           bool hasBankPwd, const std::string& extra = "");
     const std::string& getPlatformId() const { return platformId_; }
-    void setGuestSerialId(const std::string& serial) { guestSerial_ = serial; }
+    void setGuestSerialId(const std::string& serial);
     const std::string& getGuestSerialId() const { return guestSerial_; }
     // Guest serial derived from a MAC address text (stable for the same MAC).
     std::string getSerialId(const std::string& mac) const;
