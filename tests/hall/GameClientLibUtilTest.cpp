@@ -6,7 +6,11 @@
 #include "engine/Director.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
+#include "engine/Log.h"
+#include "engine/RenderTexture.h"
 #include "engine/ScrollView.h"
+#include "engine/Sprite.h"
+#include "engine/TextureCache.h"
 #include "hall/common/GameClientLibUtil.h"
 
 using hall::GameClientLibUtil;
@@ -169,4 +173,45 @@ TEST(GameClientLibUtilLayout, SeeksPreOrderAndLaysOutGrids) {
     EXPECT_FLOAT_EQ(cells[0]->getPositionX(), 0);
     EXPECT_FLOAT_EQ(cells[0]->getPositionY(), 100 + 5 - 10 - 50);
     EXPECT_FLOAT_EQ(cells[2]->getPositionX(), 200);
+}
+
+namespace {
+// A picture header of the given size, cached under `path` as if it were packaged.
+void cachePicture(const std::string& path, int w, int h) {
+    std::vector<std::uint8_t> gif = {'G', 'I', 'F', '8', '9', 'a', static_cast<std::uint8_t>(w & 0xFF),
+                                     static_cast<std::uint8_t>(w >> 8), static_cast<std::uint8_t>(h & 0xFF),
+                                     static_cast<std::uint8_t>(h >> 8)};
+    ASSERT_TRUE(engine::TextureCache::getInstance().addImageData(gif, path));
+}
+}  // namespace
+
+TEST(GameClientLibUtilDrawing, CircleSpriteCutsTheImageToTheMask) {
+    engine::TextureCache::reset();
+    cachePicture("images/Face/mask.png", 96, 96);
+    cachePicture("faces/me.png", 200, 100);
+
+    auto target = GameClientLibUtil::drawCircleTarget("faces/me.png", "images/Face/mask.png");
+    EXPECT_EQ(target->width(), 96);
+    EXPECT_EQ(target->height(), 96);
+    EXPECT_EQ(target->format(), engine::PixelFormat::RGBA8888);
+    using F = engine::BlendFactor;
+    ASSERT_EQ(target->draws().size(), 2u);
+    EXPECT_EQ(target->draws()[0].what, "images/Face/mask.png");
+    EXPECT_EQ(target->draws()[0].blend, (engine::BlendFunc{F::One, F::Zero}));
+    EXPECT_EQ(target->draws()[1].what, "faces/me.png");
+    EXPECT_EQ(target->draws()[1].blend, (engine::BlendFunc{F::DstAlpha, F::Zero}));
+    EXPECT_FALSE(target->isDrawing());
+
+    auto sprite = GameClientLibUtil::createCircleSprite("faces/me.png", "images/Face/mask.png");
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->getContentSize().width, 96);
+    EXPECT_TRUE(sprite->isFlippedY());
+
+    // A missing mask gives an empty picture and a log line, not a crash.
+    engine::Log::clear();
+    auto none = GameClientLibUtil::createCircleSprite("faces/me.png", "images/Face/none.png");
+    ASSERT_TRUE(none);
+    EXPECT_EQ(none->getContentSize().width, 0);
+    EXPECT_TRUE(engine::Log::contains("createCircleSprite: mask images/Face/none.png has no size"));
+    engine::TextureCache::reset();
 }

@@ -6,8 +6,11 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/LayoutComponent.h"
+#include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/RenderTexture.h"
 #include "engine/ScrollView.h"
+#include "engine/Sprite.h"
 #include "hall/config/ClientString.h"
 #include "hall/config/JsonConfigReader.h"
 #include "native/ItemPrototype.h"
@@ -193,6 +196,40 @@ void GameClientLibUtil::setAllChildCascadeColorAndCascadeOpacityEnabled(Node* no
     node->setCascadeColorEnabled(true);
     node->setCascadeOpacityEnabled(true);
     for (const auto& child : node->getChildren()) setAllChildCascadeColorAndCascadeOpacityEnabled(child.get());
+}
+
+std::shared_ptr<engine::RenderTexture> GameClientLibUtil::drawCircleTarget(const std::string& imagePath,
+                                                                          const std::string& maskPath) {
+    auto mask = engine::Sprite::create(maskPath);
+    auto image = engine::Sprite::create(imagePath);
+    auto size = mask->getContentSize();
+    auto target = engine::RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height),
+                                                engine::PixelFormat::RGBA8888);
+    if (!target) {
+        engine::Log::line("createCircleSprite: mask " + maskPath + " has no size");
+        return nullptr;
+    }
+    mask->setName(maskPath);
+    mask->setPosition(size.width / 2, size.height / 2);
+    image->setName(imagePath);
+    image->setPosition(size.width / 2, size.height / 2);
+    auto own = image->getContentSize();
+    if (own.width > 0 && own.height > 0) {
+        image->setScaleX(size.width / own.width);
+        image->setScaleY(size.height / own.height);
+    }
+    target->begin();
+    target->draw(*mask, {engine::BlendFactor::One, engine::BlendFactor::Zero});
+    target->draw(*image, {engine::BlendFactor::DstAlpha, engine::BlendFactor::Zero});
+    target->end();
+    return target;
+}
+
+std::shared_ptr<engine::Sprite> GameClientLibUtil::createCircleSprite(const std::string& imagePath,
+                                                                      const std::string& maskPath) {
+    auto target = drawCircleTarget(imagePath, maskPath);
+    // Without a usable mask the avatar shows nothing rather than failing.
+    return target ? target->getSprite() : engine::Sprite::create();
 }
 
 void GameClientLibUtil::showWaitingLayer(Node* parent, bool show) {

@@ -17,7 +17,9 @@
 
 namespace engine {
 class Node;
+class RenderTexture;
 class ScrollView;
+class Sprite;
 }  // namespace engine
 
 namespace native {
@@ -41,6 +43,15 @@ public:
                                       std::optional<float> gap = std::nullopt, float scale = 1.05f);
     static void copyLayoutComponent(engine::Node* target, const engine::Node* source);
     static void setAllChildCascadeColorAndCascadeOpacityEnabled(engine::Node* node);
+    // The image cut to the mask (a round avatar): drawn off screen at the
+    // mask's size, so the sprite comes upside down; callers show it flipped.
+    static std::shared_ptr<engine::Sprite> createCircleSprite(const std::string& imagePath,
+                                                              const std::string& maskPath);
+    // The off-screen drawing behind createCircleSprite: the mask copied as
+    // is, then the image scaled to the mask and kept by the mask's alpha.
+    // Null when the mask has no size (missing or not a picture).
+    static std::shared_ptr<engine::RenderTexture> drawCircleTarget(const std::string& imagePath,
+                                                                   const std::string& maskPath);
     // Shows (true) the one shared busy overlay on `parent`, or removes it (false).
     void showWaitingLayer(engine::Node* parent, bool show);
     bool holdsWaitingLayer() const;
