@@ -1,6 +1,10 @@
 #include "hall/HallScreens.h"
 
+#include "hall/ui/AccountListLayer.h"
+#include "hall/ui/AgreementLayer.h"
+#include "hall/ui/GuestGuideLayer.h"
 #include "hall/ui/HallScene.h"
+#include "hall/ui/LoadingScene.h"
 #include "hall/ui/LoginScene.h"
 #include "hall/ui/ReceiveRewardsLayer.h"
 #include "hall/ui/WebLayer2.h"
@@ -14,6 +18,10 @@ void HallScreens::registerAll() {
     WebViewLayer::registerScreen();
     WebLayer2::registerScreen();
     ReceiveRewardsLayer::registerScreen();
+    AccountListLayer::registerScreen();
+    AgreementLayer::registerScreen();
+    LoadingScene::registerScreen();
+    GuestGuideLayer::registerScreen();
 }
 
 }  // namespace hall
