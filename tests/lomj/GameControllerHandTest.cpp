@@ -69,8 +69,8 @@ TEST_F(GameControllerTest, AWholeHandReachesTheBusUnderItsNamesWithItsPayloads) 
     EXPECT_EQ(result.handCards[1], controller->getClient()->GetHandCards(1));
     ASSERT_EQ(result.pitchDatas.size(), 4u);
     EXPECT_EQ(result.pitchDatas[1], controller->getClient()->GetPitchCards(1));
-    ASSERT_TRUE(controller->gameEndResult());
-    EXPECT_EQ(*controller->gameEndResult(), result);
+    ASSERT_TRUE(controller->getClient()->getGameEndResult());
+    EXPECT_EQ(*controller->getClient()->getGameEndResult(), result);
 
     EXPECT_EQ(recorder->names(),
               (std::vector<std::string>{E_GAME_INIT, E_GAME_START, E_GAME_SEND_ONE_CARD, E_GAME_OUT_CARD,

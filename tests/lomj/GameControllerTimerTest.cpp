@@ -78,15 +78,15 @@ TEST_F(GameControllerTest, ATaskThatEndsTheRunStopsTheTick) {
 TEST_F(GameControllerTest, SceneTimeRestartsAtInitStartAndEnd) {
     auto& clock = engine::WallClock::instance();
     clock.set(1'000'030);
-    EXPECT_EQ(controller->getSceneTime(), 30);
+    EXPECT_EQ(controller->getClient()->getSceneTime(), 30);
     sitAtFreeTable();
     startHand(0);
-    EXPECT_EQ(controller->getSceneTime(), 0);
+    EXPECT_EQ(controller->getClient()->getSceneTime(), 0);
     clock.set(1'000'050);
     deliver(GameEndPacket{});
-    EXPECT_EQ(controller->getSceneTime(), 0);
+    EXPECT_EQ(controller->getClient()->getSceneTime(), 0);
     clock.set(1'000'040);  // a clock set back never gives a negative time
-    EXPECT_EQ(controller->getSceneTime(), 0);
+    EXPECT_EQ(controller->getClient()->getSceneTime(), 0);
 }
 
 }  // namespace

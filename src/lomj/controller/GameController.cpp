@@ -6,7 +6,6 @@
 #include "lomj/common/GameEventBus.h"
 #include "lomj/common/GameEvents.h"
 #include "lomj/models/core/GameClientEx.h"
-#include "lomj/utils/VoiceModule.h"
 
 namespace lomj {
 
@@ -33,9 +32,6 @@ void GameController::init(std::shared_ptr<GameSceneHooks> rootLayer,
                           std::shared_ptr<native::GameFrameTransport> transport) {
     GameControllerBase::init(std::move(rootLayer), std::move(transport));
     _handCards_last.clear();
-    setVoiceHandler([](int chair, const std::string& msg) {
-        if (auto voice = VoiceModule::getInstance()) voice->handleChatMsg(chair, msg);
-    });
 }
 
 void GameController::bindingGameSingal() {
@@ -66,8 +62,9 @@ void GameController::removeGameSingal() {
 }
 
 void GameController::handleFrameInitComplete() {
+    if (_client) _client->updateTableInfo();
     resetSceneTime();
-    if (_client && _client->GetGameScene() == native::GameFrame::GAME_SCENE_PLAYING) {
+    if (_client && _client->GetGameScene() != native::GameFrame::GAME_SCENE_FREE) {
         insertExOutCard();
         checkChaTing(true);
     }
@@ -76,7 +73,7 @@ void GameController::handleFrameInitComplete() {
 
 void GameController::handleGameStart(const GameEventArgs&) {
     resetSceneTime();
-    _onGameResult = false;
+    _client->updateTableInfo();
     if (!_client->GetBaoTing()) checkChaTing();
     postEvent(E_GAME_START, static_cast<long long>(_client->GetBaseScore()));
 }
@@ -123,8 +120,7 @@ void GameController::handleGameEnd(const GameEventArgs& a) {
         record.pitchDatas.push_back(_client->GetPitchCards(chair));
         record.handCards.push_back(_client->GetHandCards(chair));
     }
-    _gameEndResult = record;
-    _onGameResult = true;
+    _client->setGameEndResult(record);
     if (auto root = _rootLayer.lock()) root->addGameResultLayer();
     _handCards_last.clear();
     postEvent(E_GAME_END, record);
@@ -150,8 +146,8 @@ void GameController::checkChaTing(bool force) {
     ++winningTilesSearches_;
     if (winningTilesSearch_)
         winningTilesSearch_();
-    else if (auto* ex = dynamic_cast<GameClientEx*>(_client.get()))
-        ex->CheckCanHuCards_ForTip();
+    else
+        _client->CheckCanHuCards_ForTip();
 }
 
 }  // namespace lomj

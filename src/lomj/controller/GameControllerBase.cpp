@@ -7,12 +7,15 @@
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
-#include "engine/WallClock.h"
+#include "lomj/GameApp.h"
 #include "lomj/common/GameEventBus.h"
 #include "lomj/common/GameEvents.h"
 #include "lomj/controller/GameEventPayloads.h"
-#include "lomj/models/core/GameClientEx.h"
+#include "lomj/models/core/GameDefine.h"
+#include "lomj/models/core/GameShare.h"
 #include "lomj/models/core/MessageDefine.h"
+#include "lomj/utils/GameAudio.h"
+#include "lomj/utils/VoiceModule.h"
 #include "native/AppDelegateBase.h"
 #include "native/EventArg.h"
 #include "native/GameAppRuntime.h"
@@ -28,9 +31,6 @@ using namespace GameEvents;
 using GameEventBus::postEvent;
 
 namespace {
-constexpr int kMsgFlagShowMask = 15;
-constexpr int kMsgFlagShowPopup = 1;
-constexpr int kMsgFlagShowGame = 2;
 constexpr double kTickSeconds = 0.2;
 }  // namespace
 
@@ -53,26 +53,105 @@ void GameControllerBase::init(std::shared_ptr<GameSceneHooks> rootLayer,
     resetSceneTime();
 }
 
+std::shared_ptr<native::GameTable> GameControllerBase::getTable() const {
+    return _client ? _client->GetTable() : nullptr;
+}
+
+GameControllerBase::UserPtr GameControllerBase::getChair(int chair) const {
+    auto table = getTable();
+    return table ? table->GetChair(chair) : nullptr;
+}
+
+GameControllerBase::UserPtr GameControllerBase::getMySelf() const { return _client ? _client->GetMyself() : nullptr; }
+
 std::uint16_t GameControllerBase::getMyChair() const {
     return _client ? _client->GetMyChairId() : native::GameFrame::INVALID_CHAIR_ID;
 }
 
-bool GameControllerBase::isDateInvalidate() const { return _onFrameReset || !_client || _client->IsPurged(); }
+bool GameControllerBase::isDateInvalidate() const { return _onFrameReset || !getMySelf(); }
+
+void GameControllerBase::resetSceneTime() {
+    if (_client) _client->resetSceneTime();
+}
+
+void GameControllerBase::loadConfig() {
+    if (!_client) return;
+    const bool inBox = _client->isInBoxRoom();
+    if (auto& app = tazu().gameInstance) app->isInBox = inBox;
+    if (!inBox) return;
+    auto& conf = GameDefine::gameConf();
+    conf.ShowOffline = true;
+    conf.ShowOwner = true;
+    conf.NewCardPos = true;
+    conf.MyFallCardsScale = false;
+}
 
 void GameControllerBase::bindingCommonSingal() {
+    bindFrameEvents();
+    bindRoomEvents();
+}
+
+void GameControllerBase::bindFrameEvents() {
     if (!_client) return;
     std::weak_ptr<GameControllerBase> weak = weak_from_this();
     using E = native::GameFrame::EventType;
-    auto bind = [&](E type, void (GameControllerBase::*fn)()) {
-        _client->RegisterScriptHandler(type, native::GameFrame::Handler([weak, fn] {
-                                           if (auto self = weak.lock()) ((*self).*fn)();
+    using native::argAt;
+    auto on = [&](E type, std::function<void(GameControllerBase&, const native::EventArgs&)> fn) {
+        _client->RegisterScriptHandler(type, native::GameFrame::EventHandler([weak, fn](const native::EventArgs& a) {
+                                           if (auto self = weak.lock()) fn(*self, a);
                                        }));
     };
-    bind(E::FRAME_INIT_COMPLETE, &GameControllerBase::handleFrameInitComplete);
-    bind(E::EVENT_FRAME_RESET, &GameControllerBase::handleFrameReset);
-    bind(E::EVENT_FRAME_REINIT, &GameControllerBase::handleFrameReinit);
+    auto user = [](const native::EventArgs& a, std::size_t i = 0) { return argAt(a, i).asObject<native::RoomUser>(); };
+    auto logOnly = [&](E type, const char* name) {
+        on(type, [name](GameControllerBase&, const native::EventArgs& a) {
+            std::string line = std::string("game frame: ") + name;
+            for (const auto& arg : a) line += " " + arg.describe();
+            engine::Log::line(line);
+        });
+    };
+    on(E::FRAME_INIT_COMPLETE, [](GameControllerBase& c, const native::EventArgs&) { c.handleFrameInitComplete(); });
+    on(E::EVENT_USER_COME, [user](GameControllerBase& c, const native::EventArgs& a) { c.handleUserCome(user(a)); });
+    on(E::EVENT_USER_SIT, [user](GameControllerBase& c, const native::EventArgs& a) { c.handleUserSit(user(a)); });
+    on(E::EVENT_USER_READY, [user](GameControllerBase& c, const native::EventArgs& a) { c.handleUserReady(user(a)); });
+    on(E::EVENT_KICKED_BY_SYSTEM,
+       [](GameControllerBase& c, const native::EventArgs& a) { c.handleKickedBySystem(int(argAt(a, 0).asInt())); });
+    on(E::EVENT_USER_LEFT, [user](GameControllerBase& c, const native::EventArgs& a) { c.handleUserLeft(user(a)); });
+    logOnly(E::EVENT_USER_LOOKON, "user look-on");
+    logOnly(E::EVENT_USER_PLAY, "user play");
+    on(E::EVENT_USER_OFFLINE,
+       [user](GameControllerBase& c, const native::EventArgs& a) { c.handleUserOffline(user(a)); });
+    on(E::EVENT_USER_RECONNECTED,
+       [user](GameControllerBase& c, const native::EventArgs& a) { c.handleUserReconnected(user(a)); });
+    on(E::EVENT_USER_UPDATE, [user](GameControllerBase& c, const native::EventArgs& a) { c.handleUserUpdate(user(a)); });
+    on(E::EVENT_USER_CHAT, [](GameControllerBase& c, const native::EventArgs& a) {
+        auto record = argAt(a, 0).asObject<native::GameFrame::ChatRecord>();
+        if (!record) {
+            engine::Log::line("game frame: chat event without a record dropped");
+            return;
+        }
+        c.handleUserCht(record->msg, record->sendUser);
+    });
+    on(E::EVENT_GAME_DISMISS,
+       [](GameControllerBase& c, const native::EventArgs& a) { c.handleGameDismiss(int(argAt(a, 0).asInt())); });
+    logOnly(E::EVENT_PLAYER_CALL, "player call");
+    logOnly(E::EVENT_KICKED_BY_MASTER, "kicked by master");
+    logOnly(E::EVENT_KICKED_BY_USER, "kicked by user");
+    on(E::EVENT_SAFE_STAND_UP, [](GameControllerBase& c, const native::EventArgs&) { c.handleSafeStandUp(); });
+    on(E::EVENT_STAND_UP_REQ, [user](GameControllerBase& c, const native::EventArgs& a) {
+        c.handleStandUpReq(user(a, 0), argAt(a, 1).asString(), int(argAt(a, 2).asInt()), argAt(a, 3).asString());
+    });
+    on(E::EVENT_STAND_UP_ANS, [user](GameControllerBase& c, const native::EventArgs& a) {
+        c.handleStandUpAns(int(argAt(a, 0).asInt()), user(a, 1));
+    });
+    logOnly(E::EVENT_SYS_MSG, "system message");
+    logOnly(E::EVENT_COMPLAIN, "complaint");
+    on(E::EVENT_FRAME_RESET, [](GameControllerBase& c, const native::EventArgs&) { c.handleFrameReset(); });
+    on(E::EVENT_FRAME_REINIT, [](GameControllerBase& c, const native::EventArgs&) { c.handleFrameReinit(); });
+}
 
+void GameControllerBase::bindRoomEvents() {
     if (!_roomSession) return;
+    std::weak_ptr<GameControllerBase> weak = weak_from_this();
     using R = native::RoomSession::EventType;
     native::ScriptOwner owner(_alive);
     auto on = [&](int id, std::function<void(GameControllerBase&, const native::EventArgs&)> fn) {
@@ -91,7 +170,8 @@ void GameControllerBase::bindingCommonSingal() {
         c.handleUpdateTable(native::argAt(a, 0).asObject<native::GameTable>());
     });
     on(R::EVENT_USER_DISMISSBOX, [](GameControllerBase& c, const native::EventArgs& a) {
-        c.handleDismissRoom(std::any(native::argAt(a, 0).asString()));
+        const auto& value = native::argAt(a, 0);
+        c.handleDismissRoom(value.isNil() ? native::EventArg(std::string()) : value);
     });
     on(R::USER_SITDOWN, [](GameControllerBase& c, const native::EventArgs& a) {
         c.handleSitDownResult(int(native::argAt(a, 0).asInt()));
@@ -149,16 +229,19 @@ void GameControllerBase::showDismissDialogLayer() {
 
 // ---- frame events ----
 
-void GameControllerBase::handleFrameInitComplete() { postEvent(E_GAME_INIT); }
+void GameControllerBase::handleFrameInitComplete() {
+    if (_client) _client->updateTableInfo();
+    postEvent(E_GAME_INIT);
+}
 
-void GameControllerBase::handleUserCome(const UserPtr& user, bool lookOn) {
-    if (lookOn || isDateInvalidate()) return;
-    if (user && user->GetChairId() == getMyChair()) _client->sendInit();
+void GameControllerBase::handleUserCome(const UserPtr& user) {
+    if (!user || user->IsLookOn() || isDateInvalidate()) return;
+    if (user == getMySelf()) _client->sendInit();
     postEvent(E_USER_COME, user);
 }
 
 void GameControllerBase::handleUserSit(const UserPtr& user) {
-    if (user && user->GetChairId() == getMyChair()) resetSceneTime();
+    if (user && user == getMySelf()) resetSceneTime();
 }
 
 void GameControllerBase::handleUserReady(const UserPtr& user) { postEvent(E_USER_READY, user); }
@@ -168,49 +251,48 @@ void GameControllerBase::handleKickedBySystem(int reason) {
     _gameDismiss = false;
 }
 
-void GameControllerBase::handleUserLeft(const UserPtr& user, bool lookOn) {
-    if (lookOn || isDateInvalidate()) return;
+void GameControllerBase::handleUserLeft(const UserPtr& user) {
+    if (!user || user->IsLookOn() || isDateInvalidate()) return;
     if (getMyChair() == native::GameFrame::INVALID_CHAIR_ID) {
         // The new sit-down of a table change, or a started private room
         // waiting for its final result, keeps the game.
-        auto* ex = dynamic_cast<GameClientEx*>(_client.get());
-        if (ex && ex->getIsChangeTable()) {
+        if (_client->getIsChangeTable()) {
             // the new sit-down follows
-        } else if (!(ex && ex->waitForResult())) {
-            gameExit(_bBoxDismiss);
+        } else if (!_client->waitForResult()) {
+            gameExit(_client->_bBoxDismiss);
         }
     }
     postEvent(E_USER_LEFT, user);
 }
 
 void GameControllerBase::handleUserOffline(const UserPtr& user) {
-    postEvent(E_USER_OFFLINE, user ? user->GetChairId() : -1);
+    postEvent(E_USER_OFFLINE, user ? user->GetChairId() : native::RoomUser::INVALID_CHAIR_ID);
 }
 
 void GameControllerBase::handleUserReconnected(const UserPtr& user) {
-    postEvent(E_USER_ONLINE, user ? user->GetChairId() : -1);
+    postEvent(E_USER_ONLINE, user ? user->GetChairId() : native::RoomUser::INVALID_CHAIR_ID);
 }
 
 void GameControllerBase::handleUserUpdate(const UserPtr& user) { postEvent(E_USER_UPDATE, user); }
 
 void GameControllerBase::handleUserCht(const std::string& msg, const UserPtr& sendUser) {
-    const int chair = sendUser ? sendUser->GetChairId() : -1;
-    if (msg.rfind("/voice", 0) == 0) {
-        if (voiceHandler_) voiceHandler_(chair, msg);
-        return;
-    }
+    const int chair = sendUser ? sendUser->GetChairId() : native::RoomUser::INVALID_CHAIR_ID;
+    auto voice = VoiceModule::getInstance();
+    // A voice line is never shown as text, even without a voice module.
+    const bool voiceLine = voice ? voice->handleChatMsg(chair, msg) : msg.rfind(VoiceModule::cmd, 0) == 0;
+    if (voiceLine) return;
     postEvent(E_GAME_USER_CHAT, ChatLinePayload{msg, chair, sendUser});
 }
 
 void GameControllerBase::handleGameDismiss(int reason) {
     _leftReason = reason;
     _gameDismiss = true;
-    if (_inBoxRoom) {
-        handleDismissRoom(std::any(std::string()));
+    if (_client && _client->isInBoxRoom()) {
+        handleDismissRoom(native::EventArg(std::string()));
         return;
     }
     if (isDateInvalidate()) return;
-    if (getMyChair() == native::GameFrame::INVALID_CHAIR_ID)
+    if (getMySelf()->InFree())
         gameExit();
     else
         _client->SendSafeStandUp();
@@ -224,18 +306,15 @@ void GameControllerBase::handleSafeStandUp() {
 void GameControllerBase::handleStandUpReq(const UserPtr& applicant, const std::string& msg, int leftSecond,
                                           const std::string& ansRequest) {
     showDismissDialogLayer();
-    const int players = _client ? _client->GetGamePlayer() : 4;
-    _dismissVotes.assign(std::max(players, 0), 0);
-    if (!ansRequest.empty() && leftSecond > 0) {
-        for (int c = 0; c < players && std::size_t(c) < ansRequest.size(); ++c)
-            if (ansRequest[ansRequest.size() - 1 - c] == '0') _dismissVotes[c] = 2;
+    if (_client) {
+        _client->setBoxDismissApplicant(applicant);
+        if (!ansRequest.empty() && leftSecond > 0) _client->readBoxDismissAnswers(ansRequest);
     }
     postEvent(E_STAND_UP_REQ, StandUpReqPayload{applicant, msg, leftSecond, ansRequest});
 }
 
 void GameControllerBase::handleStandUpAns(int answer, const UserPtr& user) {
-    if (user && user->GetChairId() >= 0 && std::size_t(user->GetChairId()) < _dismissVotes.size())
-        _dismissVotes[user->GetChairId()] = answer;
+    if (_client && user) _client->setBoxDismissOpt(user->GetChairId(), answer);
     postEvent(E_STAND_UP_ANS, StandUpAnsPayload{answer, user});
 }
 
@@ -248,19 +327,20 @@ void GameControllerBase::handleFrameReinit() {
     _onFrameReset = false;
     postEvent(E_TIMER_CLOSE);
     postEvent(E_FRAME_REINIT);
-    if (_client && getMyChair() != native::GameFrame::INVALID_CHAIR_ID)
+    if (!_client) return;
+    if (_client->GetTable())
         _client->sendInit();
-    else if (_inBoxRoom)
+    else if (_client->isInBoxRoom())
         exitToHall();
-    else if (!_onGameResult)
+    else if (!_client->_onGameResult)
         postEvent(E_GAME_RESET);
 }
 
 // ---- room-session events ----
 
 void GameControllerBase::handleRoomMsg(int, int flags, const std::string& text) {
-    const int show = flags & kMsgFlagShowMask;
-    if ((show != kMsgFlagShowPopup && show != kMsgFlagShowGame) || text.empty()) return;
+    const int show = flags & GameShare::_MSG_FLAG_SHOWMASK;
+    if ((show != GameShare::_MSG_FLAG_SHOW_POPUP && show != GameShare::_MSG_FLAG_SHOW_GAME) || text.empty()) return;
     auto root = _rootLayer.lock();
     if (!root || !root->rootNode()) return;
     auto box = native::MessageBoxLayer::create();
@@ -269,18 +349,19 @@ void GameControllerBase::handleRoomMsg(int, int flags, const std::string& text) 
 }
 
 void GameControllerBase::handleUpdateTable(const std::shared_ptr<native::GameTable>& table) {
-    if (!table || !_tableId || table->GetTableId() != *_tableId) return;
+    auto own = getTable();
+    if (!table || !own || table->GetTableId() != own->GetTableId()) return;
     postEvent(E_TABLE_UPDATE, table);
 }
 
-void GameControllerBase::handleDismissRoom(const std::any& value) {
+void GameControllerBase::handleDismissRoom(const native::EventArg& value) {
     if (auto root = _rootLayer.lock()) root->addBoxResultLayer();
-    _bBoxDismiss = true;
-    postEvent(E_BOX_DISMISS, value.has_value() ? value : std::any(std::string()));
+    if (_client) _client->_bBoxDismiss = true;
+    postEvent(E_BOX_DISMISS, value);
 }
 
 void GameControllerBase::handleSitDownResult(int code) {
-    if (code == 0) {
+    if (code == GameDefine::SIT_DOWN_ERR_SUCCESS) {
         postEvent(E_SITDOWN_SUCCESS);
         return;
     }
@@ -299,9 +380,9 @@ void GameControllerBase::onAppDidEnterBackground() {
 
 void GameControllerBase::onAppWillEnterForeground() {
     bindingGameSingal();
-    if (foregroundMusic_) foregroundMusic_();
+    if (auto audio = GameAudio::getInstance()) audio->playMusic(GameAudio::Sound::BG, true);
     postEvent(E_APP_WILL_ENTER_FOREGROUND);
-    if (!_onGameResult && !_bBoxDismiss && _client) _client->sendInit();
+    if (_client && !_client->_onGameResult && !_client->_bBoxDismiss) _client->sendInit();
 }
 
 // ---- tick and timer tasks ----
@@ -360,12 +441,6 @@ void GameControllerBase::countDownTimer(double dt) {
         if (cb) cb(data);
         if (alive.expired()) return;  // the callback ended the run
     }
-}
-
-void GameControllerBase::resetSceneTime() { _sceneTimeStart = engine::WallClock::instance().nowSeconds(); }
-
-std::int64_t GameControllerBase::getSceneTime() const {
-    return std::max<std::int64_t>(0, engine::WallClock::instance().nowSeconds() - _sceneTimeStart);
 }
 
 }  // namespace lomj

@@ -13,7 +13,8 @@
 #include <vector>
 
 #include "lomj/controller/GameSceneHooks.h"
-#include "lomj/models/core/GameClient.h"
+#include "lomj/models/core/GameClientEx.h"
+#include "native/EventArg.h"
 
 namespace native {
 class GameFrameTransport;
@@ -53,11 +54,17 @@ public:
     virtual void removeGameSingal() {}
 
     std::shared_ptr<GameSceneHooks> getRootLayer() const { return _rootLayer.lock(); }
-    GameClient* getClient() const { return _client.get(); }
+    GameClientEx* getClient() const { return _client.get(); }
+    // The client's table, a user of it, the own user: null when not known.
+    std::shared_ptr<native::GameTable> getTable() const;
+    UserPtr getChair(int chair) const;
+    UserPtr getMySelf() const;
     std::uint16_t getMyChair() const;
+    // True while the frame is being rebuilt or does not know its own user.
     bool isDateInvalidate() const;
 
-    void loadConfig() {}
+    // View settings of a private room.
+    void loadConfig();
     void gameExit(bool force = false);
     void showExitMsg(const std::string& text);
     void showDismissDialogLayer();
@@ -65,11 +72,11 @@ public:
 
     // ---- frame events ----
     virtual void handleFrameInitComplete();
-    void handleUserCome(const UserPtr& user, bool lookOn = false);
+    void handleUserCome(const UserPtr& user);
     void handleUserSit(const UserPtr& user);
     void handleUserReady(const UserPtr& user);
     void handleKickedBySystem(int reason);
-    void handleUserLeft(const UserPtr& user, bool lookOn = false);
+    void handleUserLeft(const UserPtr& user);
     void handleUserOffline(const UserPtr& user);
     void handleUserReconnected(const UserPtr& user);
     void handleUserUpdate(const UserPtr& user);
@@ -84,7 +91,7 @@ public:
     // ---- room-session events ----
     void handleRoomMsg(int type, int flags, const std::string& text);
     void handleUpdateTable(const std::shared_ptr<native::GameTable>& table);
-    void handleDismissRoom(const std::any& value);
+    void handleDismissRoom(const native::EventArg& value);
     void handleSitDownResult(int code);
     // ---- app callbacks ----
     void onCustomFaceDownloaded(const std::string& faceId);
@@ -102,44 +109,20 @@ public:
     std::size_t timerTaskCount() const { return _timerTask.size(); }
     bool isTicking() const { return _scheduleId != 0; }
 
-    // ---- per-run client state kept here until the client extension keeps it ----
-    void resetSceneTime();
-    std::int64_t getSceneTime() const;
-    bool boxDismissed() const { return _bBoxDismiss; }
-    bool onGameResult() const { return _onGameResult; }
-    void setOnGameResult(bool v) { _onGameResult = v; }
-    bool isInBoxRoom() const { return _inBoxRoom; }
-    void setInBoxRoom(bool v) { _inBoxRoom = v; }
-    const std::vector<int>& dismissVotes() const { return _dismissVotes; }
-    const std::optional<GameResult>& gameEndResult() const { return _gameEndResult; }
-
-    // Seams for the modules that arrive later: the voice module takes
-    // "/voice" lines, the sound module plays the music on return, and the
-    // client's own table id gates table updates.
-    void setVoiceHandler(std::function<void(int chair, const std::string& msg)> fn) { voiceHandler_ = std::move(fn); }
-    void setForegroundMusic(std::function<void()> fn) { foregroundMusic_ = std::move(fn); }
-    void setTableId(std::optional<int> id) { _tableId = id; }
-
 protected:
+    void bindFrameEvents();
+    void bindRoomEvents();
+    void resetSceneTime();
 
     std::weak_ptr<GameSceneHooks> _rootLayer;
     std::shared_ptr<native::RoomSession> _roomSession;
-    std::shared_ptr<GameClient> _client;
+    std::shared_ptr<GameClientEx> _client;
     std::optional<int> _leftReason;
     bool _gameDismiss = false;
     bool _onFrameReset = false;
     std::vector<TimerTask> _timerTask;
     int _timerTaskId = 0;
     std::uint64_t _scheduleId = 0;
-    std::int64_t _sceneTimeStart = 0;
-    bool _bBoxDismiss = false;
-    bool _onGameResult = false;
-    bool _inBoxRoom = false;
-    std::vector<int> _dismissVotes;
-    std::optional<GameResult> _gameEndResult;
-    std::optional<int> _tableId;
-    std::function<void(int, const std::string&)> voiceHandler_;
-    std::function<void()> foregroundMusic_;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 

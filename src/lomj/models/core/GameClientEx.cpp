@@ -1,10 +1,10 @@
 #include "lomj/models/core/GameClientEx.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 
 #include "engine/Log.h"
+#include "engine/WallClock.h"
 #include "lomj/models/core/ClaimTiles.h"
 #include "lomj/models/core/GameDefine.h"
 #include "lomj/models/core/GameLogic.h"
@@ -33,10 +33,8 @@ std::string& shareHost() {
     return host;
 }
 
-std::int64_t nowSeconds() {
-    using namespace std::chrono;
-    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
-}
+// The engine's wall clock: the system clock, or the time a test set.
+std::int64_t nowSeconds() { return engine::WallClock::instance().nowSeconds(); }
 
 }  // namespace
 
