@@ -9,6 +9,7 @@
 #include "hall/ui/ReceiveRewardsLayer.h"
 #include "hall/ui/WebLayer2.h"
 #include "hall/ui/WebViewLayer.h"
+#include "hall/ui/UserFaceLayer.h"
 
 namespace hall {
 
@@ -22,6 +23,7 @@ void HallScreens::registerAll() {
     AgreementLayer::registerScreen();
     LoadingScene::registerScreen();
     GuestGuideLayer::registerScreen();
+    UserFaceLayer::registerScreen();
 }
 
 }  // namespace hall
