@@ -2,6 +2,7 @@
 
 #include "hall/ui/AccountListLayer.h"
 #include "hall/ui/AgreementLayer.h"
+#include "hall/ui/BindMobileLayer.h"
 #include "hall/ui/GuestGuideLayer.h"
 #include "hall/ui/HallScene.h"
 #include "hall/ui/LoadingScene.h"
@@ -24,6 +25,7 @@ void HallScreens::registerAll() {
     LoadingScene::registerScreen();
     GuestGuideLayer::registerScreen();
     UserFaceLayer::registerScreen();
+    BindMobileLayer::registerScreen();
 }
 
 }  // namespace hall
