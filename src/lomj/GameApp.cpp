@@ -12,7 +12,9 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 #include "engine/TransitionScene.h"
+#include "lomj/models/core/GameDefine.h"
 #include "lomj/models/core/GameLogic.h"
+#include "lomj/views/chat/ChatConfig.h"
 
 namespace lomj {
 namespace {
@@ -41,7 +43,11 @@ void GameApp::clearCache() {
     engine::TextureCache::getInstance().removeUnusedTextures();
 }
 
-void GameApp::clearLoadedModules() { GameLogic::resetInstance(); }
+void GameApp::clearLoadedModules() {
+    GameLogic::resetInstance();
+    GameDefine::resetGameConf();
+    ChatConfig::resetCommonStr();
+}
 
 void GameApp::showScene() {
     auto scene = engine::Scene::create();

@@ -5,6 +5,8 @@
 #include "GameControllerFixture.h"
 #include "engine/EventDispatcher.h"
 #include "lomj/controller/GameEventPayloads.h"
+#include "engine/AudioEngine.h"
+#include "lomj/utils/GameAudio.h"
 #include "lomj/utils/VoiceModule.h"
 #include "lomj/views/chat/ChatConfig.h"
 #include "native/RoomUser.h"
@@ -115,6 +117,22 @@ TEST_F(VoiceTest, OnlyAddressesOnTheVoiceHostArePlayedAndTheQueueIsBounded) {
         voice->handleChatMsg(1, "/voicelocal-voice://clip/" + std::to_string(i));
     EXPECT_EQ(voice->queued(), VoiceModule::kMaxQueued);  // one plays, the rest wait up to the bound
     EXPECT_TRUE(engine::Log::contains("queue full"));
+}
+
+TEST_F(VoiceTest, AClipPausesTheMusicWhichComesBackAfterItOnlyWhenMusicIsOn) {
+    auto& engineAudio = *engine::AudioEngine::getInstance();
+    auto audio = GameAudio::getInstance();
+    for (const bool musicOn : {true, false}) {
+        SCOPED_TRACE(musicOn);
+        audio->setMusicOn(true);
+        audio->playMusic(GameAudio::Sound::BG, true);
+        audio->setMusicOn(musicOn);
+        voice->handleChatMsg(1, "/voicelocal-voice://clip/1");
+        EXPECT_FALSE(engineAudio.isBackgroundMusicPlaying());
+        engine::MainThreadQueue::instance().drain();  // the clip ends
+        EXPECT_FALSE(voice->isPlaying());
+        EXPECT_EQ(engineAudio.isBackgroundMusicPlaying(), musicOn);
+    }
 }
 
 TEST_F(VoiceTest, AnUploadPostsTheChatLineToSend) {

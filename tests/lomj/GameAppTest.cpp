@@ -13,6 +13,9 @@
 #include "lomj/GameApp.h"
 #include "lomj/common/Functions.h"
 #include "lomj/controller/GameController.h"
+#include "lomj/models/core/GameDefine.h"
+#include "lomj/utils/GameAudio.h"
+#include "lomj/views/chat/ChatConfig.h"
 #include "native/GameFrameLoopback.h"
 
 namespace {
@@ -67,6 +70,9 @@ TEST_F(GameAppTest, EachStartBuildsAFreshRunOnTheGameFrameRate) {
     controller->init(nullptr, std::make_shared<native::GameFrameLoopback>());
     controller->addTimerTask(1, [](const std::any&) {});
     first->isInBox = true;
+    GameDefine::gameConf().ShowOwner = true;  // as a private room's run leaves them
+    GameAudio::getInstance()->setIsLocalLangugage(true);
+    auto oldAudio = GameAudio::getInstance();
     std::weak_ptr<GameController> oldController = controller;
     controller.reset();
 
@@ -75,6 +81,9 @@ TEST_F(GameAppTest, EachStartBuildsAFreshRunOnTheGameFrameRate) {
     ASSERT_NE(second, nullptr);
     EXPECT_NE(second, first);
     EXPECT_FALSE(second->isInBox.has_value());
+    EXPECT_FALSE(GameDefine::gameConf().ShowOwner);
+    EXPECT_TRUE(ChatConfig::CommonStr().empty());
+    EXPECT_NE(GameAudio::getInstance(), oldAudio);
     first.reset();
     EXPECT_TRUE(oldController.expired());
     auto fresh = GameController::getInstance();

@@ -1,11 +1,15 @@
 // The room session's events and the private room, with the controller
 // started on a running game's session.
 #include "GameControllerFixture.h"
+#include "RecordingGameHost.h"
 #include "lomj/models/core/GameShare.h"
 #include "lomj/models/core/MessageDefine.h"
 #include "native/GameAppRuntime.h"
 #include "native/GameRoom.h"
+#include "lomj/utils/LocationModule.h"
+#include "native/NativeControl.h"
 #include "native/NativeGlobals.h"
+#include "native/PlazaController.h"
 #include "native/RoomInfo.h"
 #include "native/RoomSession.h"
 
@@ -20,6 +24,9 @@ class RoomEventTest : public GameControllerTest {
 protected:
     virtual bool privateRoom() const { return false; }
     void beforeInit() override {
+        native::theNativeControl = &control;
+        native::thePlazaController = &plaza;
+        GameHost::install(phone);
         auto info = std::make_shared<native::RoomInfo>();
         info->gameId = 301;
         session = std::make_shared<native::RoomSession>(info);
@@ -34,12 +41,37 @@ protected:
     void TearDown() override {
         GameControllerTest::TearDown();
         native::theGameAppRuntime = nullptr;
+        native::thePlazaController = nullptr;
+        native::theNativeControl = nullptr;
+        GameHost::install(nullptr);
     }
     void room(int id, native::EventArgs args) { session->fireEvent(id, args); }
 
+    native::NativeControl control;
+    native::PlazaController plaza;
+    std::shared_ptr<game_host_test::RecordingGameHost> phone = std::make_shared<game_host_test::RecordingGameHost>();
     native::GameAppRuntime runtime;
     std::shared_ptr<native::RoomSession> session;
 };
+
+TEST_F(RoomEventTest, TheStartSendsThePhonesPositionOnlyToAPlazaNewerThan320) {
+    const auto sent = control.lastCall("RoomSession::SendUpdateGeolocation");
+    ASSERT_TRUE(sent);  // the plaza's 3.3.0
+    EXPECT_EQ(sent->args, (std::vector<std::string>{std::to_string(session->GetId()), std::to_string(30.5),
+                                                    std::to_string(114.25)}));
+    struct Case {
+        const char* version;
+        bool sends;
+    };
+    for (const Case& c : {Case{"3.2.0", false}, Case{"3.2", false}, Case{"3.1.9", false}, Case{"3.2.1", true},
+                          Case{"3.10", true}}) {
+        SCOPED_TRACE(c.version);
+        plaza.setVersion(c.version);
+        control.clearCalls();
+        EXPECT_EQ(LocationModule::sendLoaction(), c.sends);
+        EXPECT_EQ(control.lastCall("RoomSession::SendUpdateGeolocation").has_value(), c.sends);
+    }
+}
 
 TEST_F(RoomEventTest, OnlyPopUpAndInGameRoomMessagesAreShown) {
     struct Case {

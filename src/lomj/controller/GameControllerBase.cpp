@@ -15,6 +15,7 @@
 #include "lomj/models/core/GameShare.h"
 #include "lomj/models/core/MessageDefine.h"
 #include "lomj/utils/GameAudio.h"
+#include "lomj/utils/LocationModule.h"
 #include "lomj/utils/VoiceModule.h"
 #include "native/AppDelegateBase.h"
 #include "native/EventArg.h"
@@ -50,6 +51,7 @@ void GameControllerBase::init(std::shared_ptr<GameSceneHooks> rootLayer,
     bindingCommonSingal();
     bindingGameSingal();
     bindingAppSingal();
+    LocationModule::sendLoaction();
     resetSceneTime();
 }
 

@@ -1,7 +1,15 @@
 #include "lomj/utils/AudioModule.h"
 
+#include <cmath>
+
 #include "engine/AudioEngine.h"
 #include "engine/UserDefault.h"
+#include "lomj/common/GameHost.h"
+#include "lomj/models/core/GameDefine.h"
+#include "native/NativeGlobals.h"
+#include "native/PlazaSession.h"
+#include "native/PropertyData.h"
+#include "native/RoomUser.h"
 
 namespace lomj {
 
@@ -16,14 +24,36 @@ void AudioModule::start() {
 }
 
 void AudioModule::loadOptions() {
+    _music_on = GameHost::instance().getBGMSwitch();
+    _effect_on = GameHost::instance().getEffectSwitch();
     setIsLocalLangugage(engine::UserDefault::getInstance()->getBoolForKey("local_language", false));
 }
 
 void AudioModule::saveOptions() {
+    GameHost::instance().setBGMSwitch(_music_on);
+    GameHost::instance().setEffectSwitch(_effect_on);
     auto* store = engine::UserDefault::getInstance();
     store->setBoolForKey("local_language", _local_language);
     store->flush();
 }
+
+void AudioModule::initGender(const std::shared_ptr<native::RoomUser>& user) {
+    if (user) _gender = user->GetGender();
+}
+
+void AudioModule::saveGender() const {
+    if (!native::thePlazaSession) return;
+    native::PropertyData data;
+    data.SetPropertyUint32(GameDefine::USER_ATTR_GENDER, static_cast<std::uint32_t>(_gender));
+    native::thePlazaSession->SendModifyProfile(data);
+}
+
+void AudioModule::setMusicVolume(int v) { GameHost::instance().setBGMVolume(v); }
+void AudioModule::setEffectVolume(int v) { GameHost::instance().setEffectVolume(v); }
+int AudioModule::getMusicVolume() const {
+    return static_cast<int>(std::lround(audio().getBackgroundMusicVolume() * 100));
+}
+int AudioModule::getEffectVolume() const { return static_cast<int>(std::lround(audio().getEffectsVolume() * 100)); }
 
 void AudioModule::playEffect(const std::string& path, bool overlap) {
     if (!_effect_on) return;

@@ -5,6 +5,10 @@
 
 #include "engine/Log.h"
 #include "lomj/common/Functions.h"
+#include "lomj/common/GameHost.h"
+#include "native/GameAppRuntime.h"
+#include "native/NativeGlobals.h"
+#include "native/PlazaController.h"
 #include "native/RoomSession.h"
 #include "native/RoomUser.h"
 
@@ -31,9 +35,16 @@ int getDistanceBetweenUser(const std::shared_ptr<native::RoomUser>& a, const std
 bool sendLoaction(const std::shared_ptr<native::RoomSession>& session, const std::string& plazaVersion,
                   double latitude, double longitude) {
     if (!_ON || !session || !compareVersion("3.2.0", plazaVersion)) return false;
-    engine::Log::line("sendLoaction");
+    engine::Log::line("sendLoaction " + std::to_string(latitude) + "/" + std::to_string(longitude));
     session->SendUpdateGeolocation(latitude, longitude, 0);
     return true;
+}
+
+bool sendLoaction() {
+    if (!native::thePlazaController || !native::theGameAppRuntime) return false;
+    auto& host = GameHost::instance();
+    return sendLoaction(native::theGameAppRuntime->GetRoomSession(), native::thePlazaController->getVersion(),
+                        host.getLatitude(), host.getLongitude());
 }
 
 }  // namespace lomj::LocationModule

@@ -1,7 +1,8 @@
 #pragma once
 // The player's position sent to the room, and the distance between two
 // seated players (the private-room views warn about players close together).
-// Positions are personal data: no coordinates are written to the log.
+// Other players' positions are personal data: their coordinates are not
+// written to the log.
 #include <memory>
 #include <string>
 
@@ -19,8 +20,10 @@ inline constexpr double kEarthRadius = 6378137.0;
 int getDistance(double longitudeA, double latitudeA, double longitudeB, double latitudeB);
 // -1 when either user is missing or has no position (0, 0).
 int getDistanceBetweenUser(const std::shared_ptr<native::RoomUser>& a, const std::shared_ptr<native::RoomUser>& b);
-// Sends the position to the room when the plaza is newer than 3.2.0; false
-// when nothing was sent.
+// Sends the phone's position (from the game host) to the running game's
+// room when the plaza is newer than 3.2.0; false when nothing was sent.
+bool sendLoaction();
+// The same with every input given.
 bool sendLoaction(const std::shared_ptr<native::RoomSession>& session, const std::string& plazaVersion,
                   double latitude, double longitude);
 

@@ -9,6 +9,7 @@
 #include "lomj/GameApp.h"
 #include "lomj/common/GameEventBus.h"
 #include "lomj/common/GameEvents.h"
+#include "lomj/utils/GameAudio.h"
 #include "native/AgentManager.h"
 #include "native/NativeGlobals.h"
 #include "native/VoicePlugin.h"
@@ -101,7 +102,7 @@ void VoiceModule::playVoice(const std::string& url, int chair) {
 void VoiceModule::onStoped() {
     _playing = false;
     GameEventBus::postEvent(GameEvents::E_STOP_PLAY_VOICE);
-    if (musicOn_ && musicOn_()) engine::AudioEngine::getInstance()->resumeBackgroundMusic();
+    if (auto audio = GameAudio::getInstance()) audio->resumeMusic();
     checkNext();
 }
 

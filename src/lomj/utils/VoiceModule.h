@@ -57,8 +57,6 @@ public:
     bool handleChatMsg(int chair, const std::string& text);
     void onVoiceCallback(int resultId, const std::string& msg);
 
-    // The music switch of the sound module; music resumes after a clip only when on.
-    void setMusicSwitch(std::function<bool()> on) { musicOn_ = std::move(on); }
     void setVoiceHost(std::string prefix) { voiceHost_ = std::move(prefix); }
     bool isAcceptedAddress(const std::string& url) const;
     bool isPlaying() const { return _playing; }
@@ -75,7 +73,6 @@ private:
     std::deque<VoiceInfo> _voice_list;
     std::optional<VoiceInfo> _currt_voice_info;
     std::string voiceHost_ = kDefaultVoiceHost;
-    std::function<bool()> musicOn_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
