@@ -11,6 +11,8 @@
 #include "hall/ui/WebLayer2.h"
 #include "hall/ui/WebViewLayer.h"
 #include "hall/ui/UserFaceLayer.h"
+#include "hall/ui/ModifyPwdLayer.h"
+#include "hall/ui/RenameLayer.h"
 
 namespace hall {
 
@@ -26,6 +28,8 @@ void HallScreens::registerAll() {
     GuestGuideLayer::registerScreen();
     UserFaceLayer::registerScreen();
     BindMobileLayer::registerScreen();
+    ModifyPwdLayer::registerScreen();
+    RenameLayer::registerScreen();
 }
 
 }  // namespace hall

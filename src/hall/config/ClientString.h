@@ -70,7 +70,7 @@
     X(STRING_ENTER_OLD_PWD, "请输入原密码！")                                                  \
     X(STRING_ENTER_NEW_PWD, "请输入新密码！")                                                  \
     X(STRING_ENTER_NEW_PWD_AGAIN, "请再次输入新密码！")                                        \
-    X(STRING_PWD_LENGTH_RANGE, "密码长度须为6-16位！")                                         \
+    X(STRING_PWD_LENGTH_RANGE, "密码长度须为6-18位！")                                         \
     X(STRING_WRONG_PWD_CHAR, "密码只能由字母、数字和下划线组成！")                             \
     X(STRING_TWO_PWD_NOT_SAME, "两次输入的密码不一致！")                                       \
     X(STRING_NEW_OLD_PWD_MUST_NOT_SAME, "新密码不能与原密码相同！")                            \
