@@ -13,6 +13,7 @@
 #include "hall/ui/UserFaceLayer.h"
 #include "hall/ui/ModifyPwdLayer.h"
 #include "hall/ui/RenameLayer.h"
+#include "hall/ui/UpGradeAccountLayer.h"
 
 namespace hall {
 
@@ -30,6 +31,7 @@ void HallScreens::registerAll() {
     BindMobileLayer::registerScreen();
     ModifyPwdLayer::registerScreen();
     RenameLayer::registerScreen();
+    UpGradeAccountLayer::registerScreen();
 }
 
 }  // namespace hall

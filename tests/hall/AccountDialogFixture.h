@@ -52,6 +52,7 @@ protected:
         engine::Director::getInstance()->runWithScene(scene);
         engine::Director::getInstance()->step(0);
         native_ = std::make_unique<native::NativeContext>();
+        hall::resetTazuApi();
         hall::resetHallGlobals();
         hall::createHallEventMgr();
         hall::createHallDataMgr();
@@ -62,6 +63,7 @@ protected:
 
     void TearDown() override {
         scene.reset();
+        hall::resetTazuApi();
         hall::resetHallGlobals();
         engine::Director::reset();
         native_.reset();
