@@ -59,6 +59,7 @@ void GameApp::showScene() {
 
 void main() {
     auto& files = engine::FileUtils::instance();
+    files.setPopupNotify(false);
     std::string writable = files.getWritablePath();
     if (!writable.empty() && writable.back() != '/') writable += '/';
     files.addSearchPath(writable + "lomj-script/src/");

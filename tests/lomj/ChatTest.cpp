@@ -50,6 +50,13 @@ TEST(ChatLines, EmojiOnlyForExistingNumbersPhrasesByListVoiceAlways) {
     EXPECT_EQ(ChatConfig::getEmojiFrameName(7), "lomj/images/emoji/face_7.png");
 }
 
+TEST(ChatLines, AnimatedEmojiCommandsOnlyForTheirIds) {
+    EXPECT_EQ(ChatConfig::EmojiStr().size(), 13u);
+    EXPECT_EQ(ChatConfig::getEmojiCmd(3009), "/xz");
+    EXPECT_EQ(ChatConfig::getEmojiCmd(3007), std::nullopt);  // a gap in the set
+    EXPECT_EQ(ChatConfig::getEmojiCmd(3018), std::nullopt);
+}
+
 TEST(ChatLines, OfferedPhrasesFollowTheDialectSwitch) {
     ChatConfig::resetCommonStr();
     EXPECT_TRUE(ChatConfig::CommonStr().empty());

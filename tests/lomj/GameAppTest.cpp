@@ -64,6 +64,7 @@ TEST_F(GameAppTest, EachStartBuildsAFreshRunOnTheGameFrameRate) {
     auto first = tazu().gameInstance;
     ASSERT_NE(first, nullptr);
     EXPECT_DOUBLE_EQ(engine::Director::getInstance()->getAnimationInterval(), 1.0 / 30.0);
+    EXPECT_FALSE(engine::FileUtils::instance().isPopupNotify());  // a missing file raises no notice
 
     auto controller = GameController::getInstance();
     EXPECT_EQ(GameController::getInstance(), controller);  // one per run

@@ -2,6 +2,11 @@
 
 #include <charconv>
 
+#include "engine/Animate.h"
+#include "engine/Animation.h"
+#include "engine/CompositeActions.h"
+#include "engine/SpriteFrameCache.h"
+
 namespace lomj::ChatConfig {
 namespace {
 const std::vector<std::string>* current = nullptr;
@@ -29,6 +34,30 @@ void useLocalPhrases(bool local) { current = local ? &CommonStr_local() : &Commo
 void resetCommonStr() { current = nullptr; }
 
 std::string getEmojiFrameName(int id) { return "lomj/images/emoji/face_" + std::to_string(id) + ".png"; }
+
+const std::vector<EmojiRow>& EmojiStr() {
+    static const std::vector<EmojiRow> rows = [] {
+        std::vector<EmojiRow> out;
+        for (int id : {3001, 3002, 3003, 3004, 3005, 3006, 3009, 3010, 3011, 3012, 3013, 3015, 3017})
+            out.push_back({"/xz", id});
+        return out;
+    }();
+    return rows;
+}
+
+std::optional<std::string> getEmojiCmd(int id) {
+    for (const auto& row : EmojiStr())
+        if (row.id == id) return std::string(row.cmd);
+    return std::nullopt;
+}
+
+std::shared_ptr<engine::Action> getEmojiSpriteAni(int id) {
+    auto animation = engine::Animation::create({}, 0.1f);
+    for (int n = 1; n <= 5; ++n)
+        animation->addSpriteFrame(engine::SpriteFrameCache::getInstance().getSpriteFrameByName(
+            "emoji/" + std::to_string(id) + "/1000" + std::to_string(n) + ".png"));
+    return engine::RepeatForever::create(engine::Animate::create(animation));
+}
 
 ChatLine classify(const std::string& line) {
     ChatLine out;

@@ -3,9 +3,16 @@
 // names, and the reading of a received line. Chat lines come from other
 // players, so a line is only taken as an emoji or a voice message when its
 // argument is one the game can use.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/Geometry.h"
+
+namespace engine {
+class Action;
+}
 
 namespace lomj::ChatConfig {
 
@@ -22,6 +29,18 @@ void useLocalPhrases(bool local);
 void resetCommonStr();
 
 std::string getEmojiFrameName(int id);
+
+// The animated emoji set (its picker is not offered): command and id rows,
+// the command of an id (none for an unknown one), and the endless five-frame
+// animation of an id from the loaded sprite sheets.
+struct EmojiRow {
+    const char* cmd;
+    int id;
+};
+const std::vector<EmojiRow>& EmojiStr();
+std::optional<std::string> getEmojiCmd(int id);
+std::shared_ptr<engine::Action> getEmojiSpriteAni(int id);
+inline constexpr engine::Size emojiSize{200, 200};
 
 struct ChatLine {
     enum class Kind { Text, Emoji, Phrase, Voice };
