@@ -39,7 +39,7 @@ std::string AppDelegateBase::replaceUrl(const std::string& url) const {
 std::string AppDelegateBase::loadFace(const std::string& customFaceId, int faceId) {
     note("loadFace", {customFaceId, std::to_string(faceId)});
     if (faceId < 0) faceId = 0;
-    if (!customFaceId.empty()) {
+    if (!customFaceId.empty() && fetchedFaces_.insert(customFaceId).second) {
         // The local world has no picture store: the custom face "arrives"
         // on a later step and the built-in face stands in for it.
         postNative([this, customFaceId] { fireCustomFaceDownloaded(customFaceId); });

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,9 @@ public:
     // Fills "$UserId$" and "$SessionKey$" from the logged-in user.
     std::string replaceUrl(const std::string& url) const;
     // Path of an avatar image available now. A custom face not yet fetched
-    // is announced later through the custom-face callback.
+    // is announced later through the custom-face callback, once per face id:
+    // a screen that reloads its head on that announcement must not start
+    // another one.
     std::string loadFace(const std::string& customFaceId, int faceId);
     void loadGameReplay(std::int64_t gameId, const std::string& key);
     bool copyToClipboard(const std::string& text);
@@ -88,6 +91,7 @@ private:
     int networkStatus_ = 1;
     std::string channel_ = "local";
     std::string clipboard_;
+    std::set<std::string> fetchedFaces_;
 };
 
 }  // namespace native

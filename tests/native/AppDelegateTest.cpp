@@ -38,6 +38,12 @@ TEST_F(AppDelegateTest, NamedConnectionsCoexistWithTheUnnamedSlotWhichALaterSetR
     EXPECT_TRUE(face.empty());
     settle();
     EXPECT_EQ(face, "cf-42");
+
+    // A face already fetched is not announced again.
+    face.clear();
+    EXPECT_FALSE(app->loadFace("cf-42", 3).empty());
+    settle();
+    EXPECT_TRUE(face.empty());
 }
 
 TEST_F(AppDelegateTest, TryCloseIsAnsweredByTheControllerAndUrlsAreFilled) {
