@@ -14,6 +14,7 @@
 #include "hall/ui/ModifyPwdLayer.h"
 #include "hall/ui/RenameLayer.h"
 #include "hall/ui/UpGradeAccountLayer.h"
+#include "hall/ui/UserInfoLayer.h"
 
 namespace hall {
 
@@ -32,6 +33,7 @@ void HallScreens::registerAll() {
     ModifyPwdLayer::registerScreen();
     RenameLayer::registerScreen();
     UpGradeAccountLayer::registerScreen();
+    UserInfoLayer::registerScreen();
 }
 
 }  // namespace hall
