@@ -358,7 +358,8 @@ void UserPackageTab::onClaimClicked() {
     if (!awardType_ || waitingBinding_ || claimSent_) return;
     const int type = *awardType_;
     if ((type == kPrizeGoods || type == kPrizePhoneCredit) && native::theMyself && !native::theMyself->IsBindMobile()) {
-        UserInfoLayer::openScreen(kBindMobileLayer, {"showWithExchange"}, nullptr);
+        // The binding dialog opens in its exchange mode when its first argument is true.
+        UserInfoLayer::openScreen(kBindMobileLayer, {true}, nullptr);
         waitingBinding_ = true;
         if (theHallEventMgr)
             theHallEventMgr->registerUiHandler(HallEventType::EVENT_BINGD_MOBILE_SUCCESS, owner_.getLifetimeToken(),
