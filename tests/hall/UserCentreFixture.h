@@ -35,6 +35,7 @@ protected:
         hall::createTazuAppHelper();
         me().SetId(80017);
         me().SetNickname("Lucky");
+        opened.clear();
     }
     void TearDown() override {
         hall::resetTazuApi();
