@@ -19,6 +19,7 @@
 #include "hall/ui/UserInfoLayer.h"
 #include "native/AnalyticsMgr.h"
 #include "native/ObjectMgr.h"
+#include "native/WaitingLayer.h"
 
 using hall::ClientString;
 using hall::UserInfoLayer;
@@ -345,6 +346,14 @@ TEST_F(UserPackageTabTest, PrizeIconsAreConfiguredRelativeResourcesOrTheDefault)
         EXPECT_EQ(engine::Log::contains("icon path refused"), c.templateId == 1);
         layer->removeFromParent();
     }
+}
+
+TEST_F(UserPackageTabTest, LeavingWhileAPrizesDetailsLoadTakesTheBusyOverlayDown) {
+    server.answer("POST", kDetail, {200, R"({"IsSuccess":true,"PrizeName":"Cup"})", "application/json", 400});
+    openPackage(page(1, 1));
+    EXPECT_TRUE(native::WaitingLayer::isShowing());
+    layer->removeFromParent();
+    EXPECT_FALSE(native::WaitingLayer::isShowing());
 }
 
 TEST_F(UserPackageTabTest, APageAnsweredTwiceAddsItsPrizesOnce) {

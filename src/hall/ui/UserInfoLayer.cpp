@@ -316,6 +316,7 @@ void UserInfoLayer::afterPopIn() {
 void UserInfoLayer::onExit() {
     DialogBase::onExit();
     unsubscribe();
+    package_.onOwnerExit();
     if (exited_) return;
     exited_ = true;
     if (!changedGender_ || !native::theMyself || !native::thePlazaSession) return;
@@ -368,7 +369,11 @@ void UserInfoLayer::onFaceDownloaded(const HubArgs& args) {
 
 void UserInfoLayer::onGender(int gender) {
     playClick();
-    if (!native::theMyself || native::theMyself->GetGenderType() == gender) return;
+    if (!native::theMyself) return;
+    if (native::theMyself->GetGenderType() == gender) {
+        setGenderBoxes(gender);  // the tap toggled the box; the record's gender stands
+        return;
+    }
     setGenderBoxes(gender);
     native::theMyself->SetGender(gender);
     changedGender_ = true;

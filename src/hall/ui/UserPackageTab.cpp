@@ -334,11 +334,13 @@ void UserPackageTab::selectPrize(const json& entry, const std::string& icon, con
     loadIcon(childOf(details_, "icon_img"), icon, true);
     prizeItem_ = entry;
     native::WaitingLayer::show(true);
+    busyShown_ = true;
     if (theTazuApiRequest) theTazuApiRequest->requestPrizeDetail(intOf(entry, "PrizeId").value_or(0));
 }
 
 void UserPackageTab::onPrizeDetail(const HubArgs& args) {
     native::WaitingLayer::show(false);
+    busyShown_ = false;
     auto answer = answerOf(args);
     if (!args[0].toBool() || !TazuApiRequest::isSuccess(answer) || !details_) return;
     prizeDetail_ = *answer;
@@ -395,8 +397,15 @@ void UserPackageTab::claimByType() {
     }
 }
 
+void UserPackageTab::onOwnerExit() {
+    if (busyShown_) native::WaitingLayer::show(false);
+    busyShown_ = false;
+    waitingBinding_ = false;
+}
+
 void UserPackageTab::onClaimAnswer(const HubArgs& args) {
     native::WaitingLayer::show(false);
+    busyShown_ = false;
     claimSent_ = false;
     auto answer = answerOf(args);
     if (!args[0].toBool()) {

@@ -58,6 +58,9 @@ public:
     void onClaimAnswer(const HubArgs& args);
     // The list's scroll events.
     void onListEvent(engine::ScrollView::EventType type);
+    // The user centre leaves: a busy overlay this tab put up comes down
+    // (its answer will reach nobody) and a claim waiting for a binding ends.
+    void onOwnerExit();
 
     // --- state, for the console and tests ---------------------------------
     engine::ScrollView* list() const { return list_.get(); }
@@ -100,6 +103,7 @@ private:
     bool expectingFirstPage_ = false;
     bool claimSent_ = false;
     bool waitingBinding_ = false;
+    bool busyShown_ = false;
 };
 
 }  // namespace hall
