@@ -259,7 +259,8 @@ TEST_F(UserInfoLayerTest, PhoneTextShowsUnboundBoundOrTheNumberFetchedOnce) {
     layer->removeFromParent();
 
     server.answer("GET", "/v2/User/UserBindMobile", {200, R"({"IsSuccess":true,"MobileNum":"13800001111"})"});
-    open();
+    layer = UserInfoLayer::create();
+    scene->addChild(layer);
     EXPECT_EQ(textOf(layer, "phone_text"), ClientString::STRING_BINDED);
     settle([&] { return textOf(layer, "phone_text") == "13800001111"; });
     EXPECT_EQ(textOf(layer, "phone_text"), "13800001111");
@@ -355,8 +356,15 @@ TEST_F(UserInfoLayerTest, OnlyThePlayersOwnCustomFaceReloadsTheHead) {
 
 TEST_F(UserInfoLayerTest, RegisteredUnderItsModulePath) {
     hall::HallScreens::registerAll();
-    auto screen = hall::ScreenRegistry::instance().create(UserInfoLayer::kModulePath);
-    EXPECT_TRUE(std::dynamic_pointer_cast<UserInfoLayer>(screen));
+    auto screen = std::dynamic_pointer_cast<UserInfoLayer>(hall::ScreenRegistry::instance().create(UserInfoLayer::kModulePath));
+    ASSERT_TRUE(screen);
+    EXPECT_FALSE(screen->packageShown());
+    auto package = std::dynamic_pointer_cast<UserInfoLayer>(
+        hall::ScreenRegistry::instance().create(UserInfoLayer::kModulePath, {"showPackagePage"}));
+    ASSERT_TRUE(package);
+    EXPECT_TRUE(package->packageShown());
+    EXPECT_TRUE(find(package, "packet_panel")->isVisible());
+    EXPECT_FALSE(find(package, "userinfo_panel")->isVisible());
     EXPECT_TRUE(std::dynamic_pointer_cast<hall::UserFaceLayer>(hall::ScreenRegistry::instance().create(hall::UserFaceLayer::kModulePath)));
 }
 

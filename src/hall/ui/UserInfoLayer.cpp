@@ -69,7 +69,13 @@ std::string jsonText(const nlohmann::json& value) {
 std::shared_ptr<UserInfoLayer> UserInfoLayer::create() { return DialogBase::create<UserInfoLayer>(std::nullopt); }
 
 void UserInfoLayer::registerScreen() {
-    ScreenRegistry::instance().add(kModulePath, [](const HubArgs&) -> std::shared_ptr<engine::Node> { return create(); });
+    // The plug-in bar's package button opens it on its package tab (first
+    // argument true or "showPackagePage").
+    ScreenRegistry::instance().add(kModulePath, [](const HubArgs& args) -> std::shared_ptr<engine::Node> {
+        auto layer = create();
+        if (args[0].toBool() || args[0].toString() == "showPackagePage") layer->showPackagePage();
+        return layer;
+    });
 }
 
 std::shared_ptr<engine::Node> UserInfoLayer::openScreen(const std::string& modulePath, const HubArgs& args,
