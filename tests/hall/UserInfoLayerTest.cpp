@@ -355,6 +355,7 @@ TEST_F(UserInfoLayerTest, OnlyThePlayersOwnCustomFaceReloadsTheHead) {
 }
 
 TEST_F(UserInfoLayerTest, RegisteredUnderItsModulePath) {
+    hall::ScreenRegistry::instance().clear();  // no stand-ins: the real screens only
     hall::HallScreens::registerAll();
     auto screen = std::dynamic_pointer_cast<UserInfoLayer>(hall::ScreenRegistry::instance().create(UserInfoLayer::kModulePath));
     ASSERT_TRUE(screen);
@@ -366,6 +367,8 @@ TEST_F(UserInfoLayerTest, RegisteredUnderItsModulePath) {
     EXPECT_TRUE(find(package, "packet_panel")->isVisible());
     EXPECT_FALSE(find(package, "userinfo_panel")->isVisible());
     EXPECT_TRUE(std::dynamic_pointer_cast<hall::UserFaceLayer>(hall::ScreenRegistry::instance().create(hall::UserFaceLayer::kModulePath)));
+    // The account screens this dialog opens answer to the paths it uses.
+    for (const char* path : {kBind, kUpgrade, kModifyPwd, kRename}) EXPECT_TRUE(hall::ScreenRegistry::instance().has(path)) << path;
 }
 
 }  // namespace

@@ -348,6 +348,31 @@ TEST_F(UserPackageTabTest, PrizeIconsAreConfiguredRelativeResourcesOrTheDefault)
     }
 }
 
+TEST_F(UserPackageTabTest, APrizesDetailsFillThePanelAndItsButtonOpensTheDetailsDialog) {
+    openPackage(page(2, 1));
+    settle([&] { return details("use_btn")->isVisible(); });
+    EXPECT_FALSE(native::WaitingLayer::isShowing());
+    EXPECT_EQ(detailText("name_text"), "Cup");
+    EXPECT_EQ(detailText("number_image"), "2");
+    EXPECT_EQ(detailText("item_desc"), "A cup");
+    EXPECT_EQ(detailText("item_time"), "1天后过期");
+    EXPECT_EQ(tab().awardType(), 3);
+
+    ASSERT_TRUE(engine::InputInjector::tapNode(*details("use_btn")));
+    const auto* dialog = lastOpened(kPrizeDetail);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->node.lock()->getParent(), layer.get());
+    EXPECT_EQ(dialog->args[0].toInt(), 1000);
+    EXPECT_EQ(dialog->args[1].toJson(), json(1));
+
+    // A refused detail leaves the panel as it was.
+    server.answer("POST", kDetail, {200, R"({"IsSuccess":false})"});
+    ASSERT_TRUE(engine::InputInjector::tapNode(*cell(1)));
+    EXPECT_TRUE(marked(1));
+    settle([&] { return !native::WaitingLayer::isShowing(); });
+    EXPECT_EQ(detailText("name_text"), "Cup");
+}
+
 TEST_F(UserPackageTabTest, LeavingWhileAPrizesDetailsLoadTakesTheBusyOverlayDown) {
     server.answer("POST", kDetail, {200, R"({"IsSuccess":true,"PrizeName":"Cup"})", "application/json", 400});
     openPackage(page(1, 1));
