@@ -14,6 +14,9 @@
 #include "native/NativeGlobals.h"
 #include "native/SessionMgr.h"
 #include "native/table/LocalTableService.h"
+#include "native/web/LocalWebApi.h"
+#include "native/web/LocalWebRoutes.h"
+#include "native/ConfigMgr.h"
 
 #include <filesystem>
 #include <system_error>
@@ -41,15 +44,27 @@ bool Application::start(const AppOptions& options) {
     if (native::theSessionMgr)
         native::theSessionMgr->SetTableService(std::make_shared<native::LocalTableService>(
             options.seed, engine::Director::getInstance()->getScheduler()));
+    startWebApi();
     if (!hall::HallMain::main()) return false;
     engine::Director::getInstance()->step(0);
     return true;
 }
 
 void Application::stop() {
+    webApi_.reset();  // stops taking requests before the world goes
+    webRoutes_.reset();
     engine::Director::reset();
     hall::resetHallGlobals();
     native_.reset();
+}
+
+void Application::startWebApi() {
+    webRoutes_ = std::make_unique<native::LocalWebRoutes>();
+    webRoutes_->Load();
+    webApi_ = std::make_unique<native::LocalWebApi>(
+        [routes = webRoutes_.get()](const native::WebCall& call) { return routes->route(call); });
+    // Without it the app still runs; its web requests then fail as when offline.
+    if (webApi_->start() && native::theConfigMgr) webApi_->pointConfigAt(*native::theConfigMgr);
 }
 
 bool Application::prepareWritableFolder(const AppOptions& options) {

@@ -7,6 +7,8 @@
 
 namespace native {
 class NativeContext;
+class LocalWebApi;
+class LocalWebRoutes;
 }
 
 namespace app {
@@ -23,8 +25,12 @@ public:
 
 private:
     bool prepareWritableFolder(const AppOptions& options);
+    // The local web API on loopback, with the configured addresses moved to it.
+    void startWebApi();
 
     std::unique_ptr<native::NativeContext> native_;
+    std::unique_ptr<native::LocalWebRoutes> webRoutes_;
+    std::unique_ptr<native::LocalWebApi> webApi_;
 };
 
 }  // namespace app

@@ -4,12 +4,15 @@
 #include "engine/EditBox.h"
 #include "engine/Event.h"
 #include "engine/EventDispatcher.h"
+#include "engine/HttpRequest.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 
+#include <chrono>
 #include <istream>
 #include <ostream>
 #include <sstream>
+#include <thread>
 
 namespace app {
 
@@ -202,8 +205,18 @@ bool ConsoleDriver::back() {
 }
 
 bool ConsoleDriver::step(double seconds) {
-    engine::Director::getInstance()->advance(seconds);
+    auto* director = engine::Director::getInstance();
+    const double until = director->getTotalTime() + seconds;
+    while (director->getTotalTime() < until) frame();
     return true;
+}
+
+void ConsoleDriver::frame() {
+    // The virtual clock runs far ahead of real time; while web requests are
+    // out, each frame waits a little so their answers arrive in their frame.
+    if (engine::HttpRequest::inFlight() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(kRequestPaceMs));
+    auto* director = engine::Director::getInstance();
+    director->step(director->getAnimationInterval());
 }
 
 bool ConsoleDriver::expect(const std::string& text) {
@@ -217,7 +230,7 @@ bool ConsoleDriver::waitFor(const std::string& text, double seconds) {
     while (!screenContains(text)) {
         if (director->getTotalTime() >= until)
             return fail("waited " + std::to_string(seconds) + " s for \"" + text + "\"\n" + describeScreen());
-        director->step(director->getAnimationInterval());
+        frame();
     }
     return true;
 }

@@ -51,6 +51,10 @@ private:
     bool expect(const std::string& text);
     bool waitFor(const std::string& text, double seconds);
     bool fail(const std::string& why);
+    // One frame of the virtual clock, paced while web requests are out.
+    void frame();
+
+    static constexpr int kRequestPaceMs = 2;
 
     std::ostream& out_;
     bool finished_ = false;

@@ -1,6 +1,7 @@
 #include "engine/HttpRequest.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 
 #include "engine/HttpRequestWorker.h"
@@ -10,6 +11,17 @@
 namespace engine {
 
 namespace {
+
+std::atomic<int> requestsInFlight{0};
+
+// Counts a request from its send until its answer has been delivered or
+// dropped (a cleared queue destroys the answer and with it the mark).
+struct InFlightMark {
+    InFlightMark() { ++requestsInFlight; }
+    ~InFlightMark() { --requestsInFlight; }
+    InFlightMark(const InFlightMark&) = delete;
+    InFlightMark& operator=(const InFlightMark&) = delete;
+};
 
 std::string lower(std::string_view text) {
     std::string out(text);
@@ -82,11 +94,12 @@ void HttpRequest::send(std::string body) {
     }
     sent_ = true;
     auto self = shared_from_this();
+    auto mark = std::make_shared<InFlightMark>();
     if (readyState_ != kOpened || url_.empty()) {
         Log::line("HTTP request sent without an address");
         Result r;
         r.error = "not opened";
-        MainThreadQueue::instance().post([self, r] { self->complete(r); });
+        MainThreadQueue::instance().post([self, r, mark] { self->complete(r); });
         return;
     }
     readyState_ = kLoading;
@@ -95,13 +108,15 @@ void HttpRequest::send(std::string body) {
     job.url = url_;
     if (method_ == Method::Post) job.body = std::move(body);
     job.timeoutMs = std::max(1L, static_cast<long>(timeoutSeconds_ * 1000.0));
-    job.done = [self](Result r) {
-        MainThreadQueue::instance().post([self, r = std::move(r)]() mutable {
+    job.done = [self, mark](Result r) {
+        MainThreadQueue::instance().post([self, r = std::move(r), mark]() mutable {
             self->complete(std::move(r));
         });
     };
     HttpRequestWorker::instance().submit(std::move(job));
 }
+
+int HttpRequest::inFlight() { return requestsInFlight.load(); }
 
 void HttpRequest::complete(Result result) {
     readyState_ = kDone;

@@ -57,6 +57,11 @@ public:
 
     static const char* methodName(Method method);
 
+    // Requests sent whose answer has not been delivered yet. A driver that
+    // runs the virtual clock faster than real time waits while this is
+    // above 0, so answers from a real server keep their place in time.
+    static int inFlight();
+
     // The address with secrets masked, for log lines: query values whose
     // name holds "key", "token", "session", "pass", "pwd", "secret", "sign"
     // or "ticket" (any case), and the password of a user part

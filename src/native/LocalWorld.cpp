@@ -267,6 +267,24 @@ LocalWorld::Account& LocalWorld::addAccount(Account acc) {
 
 LocalWorld::Account* LocalWorld::current() { return account(currentUserId_); }
 
+bool LocalWorld::sessionValid(std::int64_t userId, const std::string& key) const {
+    return userId != 0 && userId == currentUserId_ && !sessionKey_.empty() && key == sessionKey_;
+}
+
+std::vector<LocalWorld::Account*> LocalWorld::accountsWhere(const std::function<bool(const Account&)>& test) {
+    std::vector<Account*> found;
+    for (auto& [id, acc] : accounts_)
+        if (test(acc)) found.push_back(&acc);
+    return found;
+}
+
+void LocalWorld::accountsChanged(std::int64_t userId, std::set<int> fields) {
+    if (userId == currentUserId_ && !fields.empty())
+        postUserUpdate(std::move(fields));  // saves too
+    else
+        saveState();
+}
+
 void LocalWorld::setBankPassword(std::int64_t userId, const std::string& plain) {
     if (auto* acc = account(userId)) acc->bankPasswdDigest = plain.empty() ? "" : MD5String(plain);
 }
@@ -428,6 +446,7 @@ void LocalWorld::deliverLogin(Account& acc, const LoginRequest& request) {
     }
     saveState();
     std::string sessionKey = randomHex(32);
+    sessionKey_ = sessionKey;
     std::int64_t uid = acc.userId;
     bool firstLogin = acc.logins == 1;
     int type = request.type;
@@ -624,6 +643,7 @@ void LocalWorld::reconnect() {
 
 void LocalWorld::logout() {
     currentUserId_ = 0;
+    sessionKey_.clear();
     bankLoggedIn_ = false;
     if (thePlazaSession) thePlazaSession->setConnected(false);
     if (thePlazaController) thePlazaController->setInitFinished(false);

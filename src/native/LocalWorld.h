@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -173,6 +174,21 @@ public:
     const std::vector<MallEntry>& mall() const { return mall_; }
     std::uint64_t seed() const { return seed_; }
 
+    // --- web API side (the local web API answers from the same accounts) ------
+    // The session key of the current login; empty when nobody is logged in.
+    const std::string& sessionKey() const { return sessionKey_; }
+    // True when the pair names the logged-in user and this login's key.
+    bool sessionValid(std::int64_t userId, const std::string& key) const;
+    std::vector<Account*> accountsWhere(const std::function<bool(const Account&)>& test);
+    // A fresh login token (deterministic for the seed).
+    std::string newToken() { return randomHex(32); }
+    // A new account's id, stable for its key across runs.
+    std::int64_t newAccountId(const std::string& key) const { return guestIdFor(key); }
+    std::int64_t newAccountWealth() const { return newGuestWealth_; }
+    // Saves the accounts after a change made through the control surface and,
+    // when the change touched the logged-in user, delivers these fields.
+    void accountsChanged(std::int64_t userId, std::set<int> fields = {});
+
 private:
     int forced(const std::string& operation, int computed) const;
     static Account accountFromJson(const nlohmann::json& j);
@@ -206,6 +222,7 @@ private:
     std::vector<MallEntry> mall_;
     std::map<std::int64_t, Box> boxes_;
     std::int64_t currentUserId_ = 0;
+    std::string sessionKey_;
     int currentLoginType_ = 0;
     bool bankLoggedIn_ = false;
     bool inGame_ = false;
