@@ -16,7 +16,8 @@ namespace UD = UpdateDefine;
 
 namespace {
 
-constexpr const char* kSessionGone = "登录已失效，请重新登录";
+// The text the hall compares with to tell an expired session from other refusals.
+constexpr const char* kSessionGone = "会话已过期，请重新登录！";
 
 std::vector<std::string> splitList(const std::string& text, char separator) {
     std::vector<std::string> parts;
