@@ -1,7 +1,5 @@
 #include "engine/EditBox.h"
 
-#include "engine/ViewKinds.h"
-
 #include "engine/Log.h"
 #include "engine/TextField.h"
 
@@ -9,10 +7,6 @@
 
 namespace engine {
 
-namespace {
-// Layout files can name this view once it is part of the program.
-const bool kRegistered = (ViewKinds::registerAll(), true);
-}  // namespace
 
 namespace {
 

@@ -7,9 +7,6 @@
 #include "engine/Layer.h"
 #include "engine/Layout.h"
 #include "engine/LayoutComponent.h"
-#include "engine/ListView.h"
-#include "engine/PageView.h"
-#include "engine/ScrollView.h"
 #include "engine/LoadingBar.h"
 #include "engine/Log.h"
 #include "engine/Slider.h"
@@ -19,6 +16,7 @@
 #include "engine/TextBMFont.h"
 #include "engine/TextField.h"
 #include "engine/Timeline.h"
+#include "engine/ViewKinds.h"
 
 #include <map>
 #include <optional>
@@ -43,41 +41,6 @@ LayoutLoader::KindHandler kind(std::function<void(T&, const LayoutProperties&)> 
                 if (apply) apply(static_cast<T&>(n), p);
             },
             {}};
-}
-
-// Scroll, list and page views: their layout children become their content.
-void addScrollingKinds(std::map<std::string, LayoutLoader::KindHandler>& k) {
-    auto direction = [](const LayoutProperties& p) -> std::optional<ScrollView::Direction> {
-        auto v = p.choice("direction", {"none", "vertical", "horizontal", "both"});
-        if (!v) return std::nullopt;
-        return static_cast<ScrollView::Direction>(*v);
-    };
-    auto common = [](ScrollView& v, const LayoutProperties& p) {
-        if (auto f = p.flag("scrollBar")) v.setScrollBarEnabled(*f);
-        if (auto f = p.flag("bounce")) v.setBounceEnabled(*f);
-    };
-    k["ScrollView"] = {[] { return std::make_shared<ScrollView>(); },
-                       [direction, common](Node& n, const LayoutProperties& p) {
-                           auto& v = static_cast<ScrollView&>(n);
-                           if (auto d = direction(p)) v.setDirection(*d);
-                           common(v, p);
-                       },
-                       [](Node& n, const LayoutProperties& p) {
-                           auto& v = static_cast<ScrollView&>(n);
-                           v.adoptChildren();
-                           if (auto s = p.size("innerSize")) v.setInnerContainerSize(*s);
-                       }};
-    auto listApply = [direction, common](Node& n, const LayoutProperties& p) {
-        auto& v = static_cast<ListView&>(n);
-        if (auto d = direction(p)) v.setDirection(*d);
-        common(v, p);
-        if (auto m = p.number("itemsMargin")) v.setItemsMargin(float(*m));
-        if (auto g = p.choice("gravity", {"left", "right", "centerHorizontal", "top", "bottom", "centerVertical"}))
-            v.setGravity(static_cast<ListView::Gravity>(*g));
-    };
-    auto adopt = [](Node& n, const LayoutProperties&) { static_cast<ScrollView&>(n).adoptChildren(); };
-    k["ListView"] = {[] { return std::make_shared<ListView>(); }, listApply, adopt};
-    k["PageView"] = {[] { return std::make_shared<PageView>(); }, listApply, adopt};
 }
 
 std::map<std::string, LayoutLoader::KindHandler> builtInKinds() {
@@ -168,7 +131,7 @@ std::map<std::string, LayoutLoader::KindHandler> builtInKinds() {
         if (auto v = p.flag("password")) t.setPasswordEnabled(*v);
         if (auto v = p.text("text")) t.setString(*v);
     });
-    addScrollingKinds(k);
+    ViewKinds::addTo(k);
     return k;
 }
 

@@ -5,7 +5,8 @@
 // paths. A missing file, malformed JSON, a property of the wrong type or an
 // unknown kind gives one log line and a null result, never a half-built tree.
 //
-// Other engine parts add kinds (list views, rich text ...) with registerKind.
+// The views built on the widgets (scroll, list and page views, edit box, rich
+// text, web view) come from ViewKinds; code may add more with registerKind.
 #include "engine/LayoutProperties.h"
 
 #include <functional>

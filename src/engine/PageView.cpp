@@ -1,15 +1,9 @@
 #include "engine/PageView.h"
 
-#include "engine/ViewKinds.h"
-
 #include <algorithm>
 
 namespace engine {
 
-namespace {
-// Layout files can name this view once it is part of the program.
-const bool kRegistered = (ViewKinds::registerAll(), true);
-}  // namespace
 
 std::shared_ptr<PageView> PageView::create() { return std::make_shared<PageView>(); }
 

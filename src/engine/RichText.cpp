@@ -1,17 +1,11 @@
 #include "engine/RichText.h"
 
-#include "engine/ViewKinds.h"
-
 #include "engine/TextMetrics.h"
 
 #include <algorithm>
 
 namespace engine {
 
-namespace {
-// Layout files can name this view once it is part of the program.
-const bool kRegistered = (ViewKinds::registerAll(), true);
-}  // namespace
 
 std::shared_ptr<RichText> RichText::create() { return std::make_shared<RichText>(); }
 

@@ -1,17 +1,11 @@
 #include "engine/ScrollView.h"
 
-#include "engine/ViewKinds.h"
-
 #include "engine/Touch.h"
 
 #include <algorithm>
 
 namespace engine {
 
-namespace {
-// Layout files can name this view once it is part of the program.
-const bool kRegistered = (ViewKinds::registerAll(), true);
-}  // namespace
 
 std::shared_ptr<ScrollView> ScrollView::create() { return std::make_shared<ScrollView>(); }
 

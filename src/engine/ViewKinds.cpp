@@ -63,15 +63,15 @@ void applyEditBox(EditBox& b, const LayoutProperties& p) {
 
 }  // namespace
 
-void ViewKinds::registerAll() {
-    LayoutLoader::registerKind("ScrollView", kind<ScrollView>(applyScroll));
-    LayoutLoader::registerKind("ListView", kind<ListView>(applyList));
-    LayoutLoader::registerKind("PageView", kind<PageView>([](PageView& v, const LayoutProperties& p) { applyList(v, p); }));
-    LayoutLoader::registerKind("EditBox", kind<EditBox>(applyEditBox));
-    LayoutLoader::registerKind("RichText", kind<RichText>());
-    LayoutLoader::registerKind("WebView", kind<WebView>([](WebView& w, const LayoutProperties& p) {
+void ViewKinds::addTo(std::map<std::string, LayoutLoader::KindHandler>& table) {
+    table["ScrollView"] = kind<ScrollView>(applyScroll);
+    table["ListView"] = kind<ListView>(applyList);
+    table["PageView"] = kind<PageView>([](PageView& v, const LayoutProperties& p) { applyList(v, p); });
+    table["EditBox"] = kind<EditBox>(applyEditBox);
+    table["RichText"] = kind<RichText>();
+    table["WebView"] = kind<WebView>([](WebView& w, const LayoutProperties& p) {
         if (auto f = p.flag("scalesPageToFit")) w.setScalesPageToFit(*f);
-    }));
+    });
 }
 
 }  // namespace engine

@@ -20,13 +20,17 @@
 //   RichText: no properties of its own (elements are added in code)
 //   WebView: scalesPageToFit bool
 //
-// Registration happens when any of these views is part of the program, and
-// again (harmlessly) on every call of registerAll().
+// The layout loader takes these kinds into its table of built-in kinds.
+#include <map>
+#include <string>
+
+#include "engine/LayoutLoader.h"
+
 namespace engine {
 
 class ViewKinds {
 public:
-    static void registerAll();
+    static void addTo(std::map<std::string, LayoutLoader::KindHandler>& table);
 };
 
 }  // namespace engine

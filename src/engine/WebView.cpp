@@ -1,17 +1,11 @@
 #include "engine/WebView.h"
 
-#include "engine/ViewKinds.h"
-
 #include "engine/Log.h"
 #include "engine/MainThreadQueue.h"
 #include "engine/Platform.h"
 
 namespace engine {
 
-namespace {
-// Layout files can name this view once it is part of the program.
-const bool kRegistered = (ViewKinds::registerAll(), true);
-}  // namespace
 
 namespace {
 
