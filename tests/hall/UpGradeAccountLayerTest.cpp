@@ -195,6 +195,7 @@ TEST_F(UpGradeAccountLayerTest, ASuccessChangesTheUserRecordAndTheSavedAccount) 
     EXPECT_EQ(numberSeen, kNumber) << "a screen beneath sees the new number with the event";
     EXPECT_EQ(rewards(), nullptr) << "no gifts, no reward pop-up";
     EXPECT_FALSE(engine::Log::contains("Secret_9"));
+    EXPECT_FALSE(engine::Log::contains(digest));
 }
 
 TEST_F(UpGradeAccountLayerTest, AOneCharacterPasswordIsSentAsItsDigest) {

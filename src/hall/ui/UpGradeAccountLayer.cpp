@@ -291,8 +291,8 @@ void UpGradeAccountLayer::onRegisterInfoCallback(bool ok, const std::optional<nl
         auto* me = native::theMyself;
         me->SetPasswd(native::thePlazaController->getUserPassword(text(pwd_)));
         me->SetUserType(ServiceString::UserDefine::UT_NORMAL);
-        me->SetBankPasswd(theConfigMgr ? theConfigMgr->getDefaultBankPassword()
-                                       : std::string(ConfigMgr::kDefaultBankPassword));
+        if (theConfigMgr) me->SetBankPasswd(theConfigMgr->getDefaultBankPassword());
+        else engine::Log::line("UpGradeAccountLayer: no configuration, the default bank password is not set");
         if (native::theConfigMgr) {
             if (auto account = native::theConfigMgr->FindAccount(me->GetId())) {
                 account->faceId = me->GetFaceId();
