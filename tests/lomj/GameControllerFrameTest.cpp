@@ -3,6 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "GameControllerFixture.h"
+#include "RecordingGameHost.h"
+#include "engine/AudioEngine.h"
+#include "lomj/utils/GameAudio.h"
 #include "lomj/controller/GameEventPayloads.h"
 #include "lomj/models/core/MessageDefine.h"
 
@@ -113,6 +116,15 @@ TEST_F(FrameEventTest, LosingTheSeatAfterAKickShowsTheKickTextAndLeavesOnOk) {
     EXPECT_TRUE(transport->detached());
 }
 
+TEST_F(FrameEventTest, AnExitTextWithNoSceneToShowItOnLeavesAtOnce) {
+    event(E::EVENT_KICKED_BY_SYSTEM, {1});
+    transport->standUp();
+    engine::Director::reset();  // no running scene
+    ASSERT_EQ(engine::Director::getInstance()->getRunningScene(), nullptr);
+    controller->handleUserLeft(user(0));
+    EXPECT_TRUE(transport->detached());
+}
+
 TEST_F(FrameEventTest, LosingTheSeatWhileChangingTablesKeepsTheGame) {
     controller->getClient()->setIsChangeTable(true);
     transport->standUp();
@@ -186,6 +198,21 @@ TEST_F(FrameEventTest, ARebuiltFrameClosesTheClockAndAsksForTheTableOrResets) {
     recorder->heard.clear();
     event(E::EVENT_FRAME_REINIT);
     EXPECT_EQ(recorder->names(), (std::vector<std::string>{E_TIMER_CLOSE, E_FRAME_REINIT}));
+}
+
+TEST_F(FrameEventTest, BackInFrontTheMusicReturnsOnlyWhenTheHallHasItOn) {
+    auto hall = std::make_shared<game_host_test::RecordingGameHost>();
+    hall->music = false;
+    GameHost::install(hall);
+    auto& audio = *engine::AudioEngine::getInstance();
+    audio.stopBackgroundMusic();
+    controller->onAppDidEnterBackground();
+    controller->onAppWillEnterForeground();
+    EXPECT_FALSE(audio.isBackgroundMusicPlaying());
+    GameAudio::getInstance()->setMusicOn(true);  // switched on in the settings
+    controller->onAppWillEnterForeground();
+    EXPECT_TRUE(audio.isBackgroundMusicPlaying());
+    GameHost::install(nullptr);
 }
 
 TEST_F(FrameEventTest, EventsWithoutAnAdaptationPostNothing) {

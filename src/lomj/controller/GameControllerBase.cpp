@@ -207,12 +207,19 @@ void GameControllerBase::showExitMsg(const std::string& text) {
         exitToHall();
         return;
     }
+    auto scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene) {
+        // Nowhere to show the text: leave rather than wait for an OK that cannot come.
+        engine::Log::line("game exit message not shown (no scene): " + text);
+        exitToHall();
+        return;
+    }
     auto box = native::MessageBoxLayer::create();
     std::weak_ptr<GameControllerBase> weak = weak_from_this();
     box->init(text, 1, [weak](native::MessageBoxLayer*) {
         if (auto self = weak.lock()) self->exitToHall();
     });
-    if (auto scene = engine::Director::getInstance()->getRunningScene()) scene->addChild(box);
+    scene->addChild(box);
 }
 
 void GameControllerBase::gameExit(bool force) {

@@ -17,6 +17,9 @@ namespace {
 engine::AudioEngine& audio() { return *engine::AudioEngine::getInstance(); }
 }  // namespace
 
+AudioModule::AudioModule()
+    : _music_on(GameHost::instance().getBGMSwitch()), _effect_on(GameHost::instance().getEffectSwitch()) {}
+
 void AudioModule::start() {
     loadOptions();
     if (!_music_on) stopMusic();

@@ -15,6 +15,9 @@ namespace lomj {
 
 class AudioModule {
 public:
+    // The switches start as the hall's, so a sound played before start()
+    // already obeys them.
+    AudioModule();
     virtual ~AudioModule() = default;
 
     void start();
