@@ -11,11 +11,20 @@
 #include "engine/RenderTexture.h"
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
+#include "engine/Scene.h"
+#include "hall/HallGlobals.h"
+#include "hall/ScreenRegistry.h"
 #include "hall/config/ClientString.h"
+#include "hall/config/ServiceString.h"
+#include "hall/core/TazuClientLogic.h"
+#include "hall/mgrs/HallEventAdapters.h"
 #include "hall/config/JsonConfigReader.h"
 #include "native/ItemPrototype.h"
 #include "native/NativeGlobals.h"
+#include "native/GameAppRuntime.h"
+#include "native/GameTreeNode.h"
 #include "native/ObjectMgr.h"
+#include "native/RoomController.h"
 #include "native/WaitingLayer.h"
 
 namespace hall {
@@ -254,6 +263,41 @@ bool GameClientLibUtil::holdsWaitingLayer() const { return !waiting_.expired(); 
 GameClientLibUtil::Wealth GameClientLibUtil::wealthConvertion(std::int64_t amount) { return convert(amount, false); }
 
 GameClientLibUtil::Wealth GameClientLibUtil::wealthConvertion2(std::int64_t amount) { return convert(amount, true); }
+
+namespace {
+
+// The game-tree node of a game (its data is the game id), depth first.
+std::shared_ptr<native::GameTreeNode> findGameNode(const std::shared_ptr<native::GameTreeNode>& node, std::int64_t gameId) {
+    if (!node) return nullptr;
+    if (node->GetType() == ServiceString::GameDefine::GTI_GAME && node->GetData() == gameId) return node;
+    for (int i = 0; i < node->GetChildCount(); ++i)
+        if (auto found = findGameNode(node->GetChild(i), gameId)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+bool GameClientLibUtil::ExchangeGameRoom(std::int64_t roomId) {
+    if (auto room = native::theObjectMgr ? native::theObjectMgr->GetRoom(roomId) : nullptr) {
+        if (native::theRoomController) native::theRoomController->EnterRoom(room);
+        return true;
+    }
+    const std::int64_t gameId = native::theGameAppRuntime ? native::theGameAppRuntime->GetRunningGameId() : 0;
+    if (gameId == 0) {
+        engine::Log::line("ExchangeGameRoom: no room " + std::to_string(roomId) + " and no game being played");
+        return false;
+    }
+    if (theTazuClientLogic && theTazuClientLogic->checkUpdateGame(gameId)) {
+        auto node = findGameNode(native::theObjectMgr ? native::theObjectMgr->GetGameTreeRoot() : nullptr, gameId);
+        native::theGameAppRuntime->_Reset();
+        if (node && native::theRoomController) native::theRoomController->FastStartGame(node);
+        return false;
+    }
+    auto scene = engine::Director::getInstance()->getRunningScene();
+    auto dialog = ScreenRegistry::instance().create(HallEventAdapters::kDownloadProgressLayer, HubArgs{0, 0, 0, 0, gameId});
+    if (scene && dialog) scene->addChild(dialog);
+    return false;
+}
 
 std::string GameClientLibUtil::wealthText(std::int64_t amount) {
     auto w = wealthConvertion(amount);

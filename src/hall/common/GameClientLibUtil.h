@@ -67,6 +67,10 @@ public:
     static Wealth wealthConvertion(std::int64_t amount);
     // As wealthConvertion, always one decimal.
     static Wealth wealthConvertion2(std::int64_t amount);
+    // Enters the room of the id. When there is no such room, fast-starts the
+    // game being played if its module is ready, or else opens its download
+    // progress. True only when a room was entered.
+    static bool ExchangeGameRoom(std::int64_t roomId);
     // The text with its unit appended ("1.23万").
     static std::string wealthText(std::int64_t amount);
     struct Digits {
