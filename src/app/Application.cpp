@@ -1,5 +1,7 @@
 #include "app/Application.h"
 
+#include "app/HallGameHost.h"
+
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -10,6 +12,7 @@
 #include "hall/HallGlobals.h"
 #include "hall/HallMain.h"
 #include "hall/ScreenRegistry.h"
+#include "lomj/common/GameHost.h"
 #include "native/NativeContext.h"
 #include "native/NativeGlobals.h"
 #include "native/SessionMgr.h"
@@ -45,12 +48,15 @@ bool Application::start(const AppOptions& options) {
         native::theSessionMgr->SetTableService(std::make_shared<native::LocalTableService>(
             options.seed, engine::Director::getInstance()->getScheduler()));
     startWebApi();
+    // The game shares the hall's sound switches and the phone's position.
+    lomj::GameHost::install(std::make_shared<HallGameHost>());
     if (!hall::HallMain::main()) return false;
     engine::Director::getInstance()->step(0);
     return true;
 }
 
 void Application::stop() {
+    lomj::GameHost::install(nullptr);
     webApi_.reset();  // stops taking requests before the world goes
     webRoutes_.reset();
     engine::Director::reset();
