@@ -60,6 +60,7 @@ void PlazaController::setThirdPlatform(std::int64_t userId, const std::string& t
     platformId_ = thirdPlatformId;
     accessToken_ = accessToken;
     thirdHasBankPwd_ = hasBankPwd;
+    note("setThirdPlatform", {std::to_string(userId), thirdPlatformId, NativeControl::kRedacted, hasBankPwd ? "true" : "false"});
 }
 
 std::string PlazaController::getSerialId(const std::string& mac) const {

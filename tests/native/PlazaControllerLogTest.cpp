@@ -41,4 +41,14 @@ TEST_F(PlazaControllerLogTest, LoginSettersAreLoggedInOrderWithSecretsRedacted) 
     EXPECT_EQ(pc->getUserId(), 42);
 }
 
+TEST_F(PlazaControllerLogTest, ThirdPlatformCredentialsAreLoggedWithTheTokenRedacted) {
+    auto* pc = native::thePlazaController;
+    native::theNativeControl->clearCalls();
+    pc->setThirdPlatform(10003, "wx-local-0001", "wx-token-secret", true);
+    auto call = native::theNativeControl->lastCall("PlazaController::setThirdPlatform");
+    ASSERT_TRUE(call);
+    EXPECT_EQ(call->args, (std::vector<std::string>{"10003", "wx-local-0001", native::NativeControl::kRedacted, "true"}));
+    EXPECT_EQ(pc->getAccessToken(), "wx-token-secret");
+}
+
 }  // namespace
