@@ -1,5 +1,6 @@
-// The whole app in one process, driven as a player would: start, log in as a
-// guest on the local service world, reach the hall.
+// The whole app in one process, driven as a player would: start, tick the user
+// agreement, log in as a guest on the local service world (the device is
+// registered through its web API on a first start), reach the hall.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -47,22 +48,28 @@ TEST_F(GuestRoadTest, StartShowsTheLoginSceneAndAGuestLoginReachesTheHall) {
     EXPECT_EQ(runningSceneName(), "LoginScene");
     EXPECT_TRUE(engine::Log::contains("HallEventMgr.registerUiHandler : 0")) << "the login scene listens for the login";
 
-    ASSERT_TRUE(driver_.runLine("tap Button_Guest")) << out_.str();
+    ASSERT_TRUE(driver_.runLine("tap tip_1")) << out_.str();
+    ASSERT_TRUE(driver_.runLine("tap guest_login_btn")) << out_.str();
+    ASSERT_TRUE(driver_.runLine("expect 游客账号仅保存在本机")) << out_.str();
+    ASSERT_TRUE(driver_.runLine("tap ok_btn")) << out_.str();
     ASSERT_TRUE(driver_.runLine("wait 20000 5")) << out_.str();
     EXPECT_EQ(runningSceneName(), "HallScene");
 }
 
 TEST_F(GuestRoadTest, TheGuestSerialIsKeptSoASecondStartIsTheSameGuest) {
     ASSERT_TRUE(app_.start(options_));
-    ASSERT_TRUE(driver_.runLine("tap Button_Guest"));
+    ASSERT_TRUE(driver_.runLine("tap tip_1"));
+    ASSERT_TRUE(driver_.runLine("tap guest_login_btn"));
+    ASSERT_TRUE(driver_.runLine("tap ok_btn"));
     ASSERT_TRUE(driver_.runLine("wait 20000 5"));
     const std::string first = driver_.describeScreen();
     app_.stop();
 
+    // The agreement stays ticked and the stored serial needs no tip.
     options_.fresh = false;
     ASSERT_TRUE(app_.start(options_));
-    ASSERT_TRUE(driver_.runLine("tap Button_Guest"));
-    ASSERT_TRUE(driver_.runLine("wait 20000 5"));
+    ASSERT_TRUE(driver_.runLine("tap guest_login_btn"));
+    ASSERT_TRUE(driver_.runLine("wait 20000 5")) << out_.str();
     EXPECT_EQ(driver_.describeScreen(), first);
     EXPECT_FALSE(engine::UserDefault::getInstance()->getStringForKey(hall::UserDefaultKeys::GUEST_SERIAL).empty());
 }
