@@ -97,6 +97,8 @@ void resetHallGlobals() {
     ownedHallEventMgr.reset();
     HallEventType::resetAdded();
     ScreenRegistry::instance().clear();
+    // The web API read its address at creation; a fresh app reads it again.
+    resetTazuApi();
 }
 
 }  // namespace hall

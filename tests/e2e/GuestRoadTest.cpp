@@ -61,7 +61,7 @@ TEST_F(GuestRoadTest, TheGuestSerialIsKeptSoASecondStartIsTheSameGuest) {
     ASSERT_TRUE(driver_.runLine("tap tip_1"));
     ASSERT_TRUE(driver_.runLine("tap guest_login_btn"));
     ASSERT_TRUE(driver_.runLine("tap ok_btn"));
-    ASSERT_TRUE(driver_.runLine("wait 20000 5"));
+    ASSERT_TRUE(driver_.runLine("wait 20000 5")) << out_.str();
     const std::string first = driver_.describeScreen();
     app_.stop();
 
