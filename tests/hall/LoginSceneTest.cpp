@@ -434,6 +434,10 @@ TEST_F(LoginSceneTest, FirstGuestLoginRegistersTheDeviceAndFollowsTheAnswer) {
          false},
         {"refused with a message", 200, R"({"IsSuccess":false,"Message":"设备已停用"})", "", "设备已停用", false},
         {"server error", 500, "oops", "", hall::ClientString::STRING_GET_ACCOUNT_LIST_FAILED, false},
+        {"mistyped answer", 200, R"({"IsSuccess":"yes","UserInfos":"many","Message":7})", "",
+         hall::ClientString::STRING_GET_ACCOUNT_LIST_FAILED, false},
+        {"the only account has no serial", 200, R"({"IsSuccess":true,"UserInfos":[{"UserId":5,"SerialId":null}]})", "",
+         hall::ClientString::STRING_GET_ACCOUNT_LIST_FAILED, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -9,7 +9,6 @@
 #include "engine/Event.h"
 #include "engine/FileUtils.h"
 #include "engine/ImageView.h"
-#include "engine/InstantActions.h"
 #include "engine/CompositeActions.h"
 #include "engine/IntervalActions.h"
 #include "engine/LayoutComponent.h"
@@ -491,7 +490,7 @@ std::string LoginScene::guestClientKey() const {
 void LoginScene::onGuestRegistCallback(bool success, const nlohmann::json& answer) {
     native::WaitingLayer::show(false);
     const bool isRecord = answer.is_object();
-    if (success && isRecord && answer.value("IsSuccess", false) == true) {
+    if (success && TazuApiRequest::isSuccess(answer)) {
         auto accounts = answer.find("UserInfos");
         if (accounts != answer.end() && accounts->is_array() && !accounts->empty()) {
             if (theHallDataMgr) theHallDataMgr->accountList = *accounts;
