@@ -23,6 +23,8 @@
 #include "native/MD5String.h"
 #include "native/ObjectMgr.h"
 #include "native/WaitingLayer.h"
+#include "native/web/LocalWebApi.h"
+#include "native/web/LocalWebRoutes.h"
 
 using hall::ClientString;
 using hall::UpGradeAccountLayer;
@@ -421,6 +423,76 @@ TEST_F(UpGradeAccountLayerTest, AgreementOpensOverTheForm) {
     const std::string url = *page->url();
     EXPECT_EQ(url.substr(url.size() - std::string(UpGradeAccountLayer::kAgreementPath).size()),
               UpGradeAccountLayer::kAgreementPath);
+}
+
+// The whole road on the service world's own web API: captcha, SMS code,
+// upgrade, then a login by the new name and password.
+class UpGradeOnTheWorldWebApiTest : public halltest::AccountDialogFixture {
+protected:
+    void SetUp() override {
+        AccountDialogFixture::SetUp();
+        routes.Load();
+        web = std::make_unique<native::LocalWebApi>([this](const native::WebCall& call) { return routes.route(call); });
+        ASSERT_TRUE(web->start());
+        web->pointConfigAt(*native::theConfigMgr);
+        hall::createTazuApiRequest();
+    }
+    void TearDown() override {
+        hall::resetTazuApi();
+        if (web) web->stop();
+        web.reset();
+        AccountDialogFixture::TearDown();
+    }
+    static void waitFor(const std::function<bool()>& done) {
+        testsupport::drainUntil([&] {
+            run(1.0 / 60);
+            return done();
+        });
+    }
+    native::LocalWebRoutes routes;
+    std::unique_ptr<native::LocalWebApi> web;
+};
+
+TEST_F(UpGradeOnTheWorldWebApiTest, AGuestBecomesANormalAccountThatLogsInByNumber) {
+    loginAsGuest("serial-upgrade-road");
+    const auto guestId = native::theMyself->GetId();
+    const std::string number = "13600000002";
+    auto dialog = UpGradeAccountLayer::create();
+    scene->addChild(dialog);
+    settle();
+
+    dialog->mobileEditBox()->setText(number);
+    ASSERT_TRUE(tap(dialog, "obtain_btn"));
+    std::shared_ptr<UpGradeAccountVerifyLayer> captcha;
+    for (const auto& child : dialog->getChildren())
+        if (auto layer = std::dynamic_pointer_cast<UpGradeAccountVerifyLayer>(child)) captcha = layer;
+    ASSERT_NE(captcha, nullptr);
+    waitFor([&] { return !captcha->isWaiting(); });
+    settle();
+    captcha->verifyEditBox()->setText(routes.captchaAnswer());
+    ASSERT_TRUE(tap(captcha, "submit_btn"));
+    waitFor([&] { return dialog->isTimerRunning(); });
+    ASSERT_TRUE(dialog->isTimerRunning()) << lastToast();
+
+    dialog->verifyEditBox()->setText(routes.smsCode());
+    dialog->pwdEditBox()->setText("abc_123");
+    run(0.3);
+    ASSERT_TRUE(tap(dialog, "save_btn"));
+    waitFor([&] { return dialog->getParent() == nullptr; });
+    ASSERT_EQ(dialog->getParent(), nullptr) << lastToast();
+
+    const std::string digest = native::MD5String("abc_123");
+    EXPECT_EQ(native::theMyself->GetUserType(), hall::ServiceString::UserDefine::UT_NORMAL);
+    EXPECT_EQ(native::theMyself->GetPasswd(), digest);
+    EXPECT_EQ(native::theConfigMgr->FindAccount(guestId)->userPasswd, digest);
+    EXPECT_EQ(hall::theHallDataMgr->mobilePhone.value_or(""), number);
+    bool rewardsShown = false;
+    for (const auto& child : scene->getChildren())
+        rewardsShown = rewardsShown || std::dynamic_pointer_cast<hall::ReceiveRewardsLayer>(child) != nullptr;
+    EXPECT_TRUE(rewardsShown) << "the world gives upgrade gifts";
+
+    loginAs(number, "abc_123");
+    EXPECT_EQ(native::theMyself->GetId(), guestId);
 }
 
 }  // namespace
