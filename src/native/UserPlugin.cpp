@@ -9,9 +9,11 @@
 
 namespace native {
 
-bool UserPlugin::isFunctionSupported(const std::string& name) const { return name == "isThirdLogin"; }
+bool UserPlugin::isFunctionSupported(const std::string& name) const { return name == "isThirdLogin" && thirdLoginKnown_; }
 
-bool UserPlugin::callBoolFuncWithParam(const std::string& name, const void*) const { return name == "isThirdLogin"; }
+bool UserPlugin::callBoolFuncWithParam(const std::string& name, const void*) const {
+    return name == "isThirdLogin" && thirdLoginKnown_ && thirdLoginOffered_;
+}
 
 void UserPlugin::setPlatformAccount(const std::string& id, const std::string& token) {
     platformUserId_ = id;

@@ -21,10 +21,16 @@ public:
     const std::string& platformToken() const { return platformToken_; }
     void setPlatformAccount(const std::string& id, const std::string& token);
     void setLoggedIn(bool on) { loggedIn_ = on; }
+    // Builds differ: a channel's plug-in may not know the third-platform
+    // function at all, or know it and not offer it.
+    void setThirdLoginKnown(bool on) { thirdLoginKnown_ = on; }
+    void setThirdLoginOffered(bool on) { thirdLoginOffered_ = on; }
 
 private:
     std::string name_ = "Weixin";
     bool loggedIn_ = false;
+    bool thirdLoginKnown_ = true;
+    bool thirdLoginOffered_ = true;
     std::string platformUserId_ = "wx-local-0001";
     std::string platformToken_ = "wx-token-local-0001";
 };

@@ -110,6 +110,20 @@ TEST_F(AppDelegateTest, TheLoginPluginLogsInThroughTheThirdPlatform) {
     EXPECT_EQ(native::theMyself->GetId(), 10003);
 }
 
+TEST_F(AppDelegateTest, TheLoginPluginOffersThirdPlatformLoginAsTheBuildSays) {
+    auto user = native::AgentManager::getInstance()->getUserPlugin();
+    struct Case {
+        bool known, offered, supported, answer;
+    };
+    for (const Case& c : {Case{true, true, true, true}, Case{true, false, true, false}, Case{false, true, false, false}}) {
+        user->setThirdLoginKnown(c.known);
+        user->setThirdLoginOffered(c.offered);
+        EXPECT_EQ(user->isFunctionSupported("isThirdLogin"), c.supported);
+        EXPECT_EQ(user->callBoolFuncWithParam("isThirdLogin"), c.answer);
+        EXPECT_FALSE(user->callBoolFuncWithParam("somethingElse"));
+    }
+}
+
 TEST_F(AppDelegateTest, OptionalMembersCanBeSwitchedOff) {
     EXPECT_TRUE(native::Capabilities::has("getReconnectTimes"));
     native::Capabilities::setPresent("getReconnectTimes", false);
