@@ -265,6 +265,19 @@ TEST_F(LoginSceneTest, AutomaticLoginDecisionTable) {
         {"third-platform token expired a second ago",
          [] { saveAccount(10003, GD::LOGIN_T_THIRD_PLATFORM, "wx-tok", kNow - 1); }, true, false, false,
          {thirdType, "UserPlugin::login()"}},
+        {"third-platform account, the plug-in offers no third-platform login",
+         [] {
+             native::theAgentManager->getUserPlugin()->setThirdLoginOffered(false);
+             saveAccount(10003, GD::LOGIN_T_THIRD_PLATFORM, "wx-tok", kNow);
+         },
+         true, false, false, {loginSaved, connectThird, plugin}},
+        {"channel login on Android",
+         [] {
+             engine::Platform::instance().setTargetPlatform(engine::TargetPlatform::Android);
+             native::theAgentManager->getUserPlugin()->setThirdLoginKnown(false);
+             saveAccount(10001, GD::LOGIN_T_GUEST);
+         },
+         true, false, false, {}},
         {"third-platform account without a login plug-in",
          [] {
              native::theAgentManager->setUserPlugin(nullptr);
@@ -368,6 +381,35 @@ TEST_F(LoginSceneTest, ButtonsTakeTheCentresOfEqualColumnsByCount) {
             }
         }
     }
+}
+
+TEST_F(LoginSceneTest, ChannelLoginCentresTheAccountButtonWhichLogsInThroughThePlugin) {
+    engine::Platform::instance().setTargetPlatform(engine::TargetPlatform::Android);
+    auto user = native::theAgentManager->getUserPlugin();
+    user->setThirdLoginKnown(false);
+    tick(true);
+    config(native::CONFIG_BOOL_SHOW_LOGIN, true);
+    native::theNativeControl->clearCalls();
+    scene_ = LoginScene::create();
+    widget<engine::Node>("account_login_btn")->setPositionX(100);
+    engine::Director::getInstance()->replaceScene(scene_);
+    engine::Director::getInstance()->applyPendingSceneChanges();
+    EXPECT_TRUE(scene_->isChannelLogin());
+    EXPECT_TRUE(calls().empty()) << "no automatic login and nothing handed to the plug-in";
+    EXPECT_FLOAT_EQ(widget<engine::Node>("account_login_btn")->getPositionX(), 682);
+    EXPECT_TRUE(widget<engine::Node>("account_login_btn")->isVisible());
+    EXPECT_FALSE(widget<engine::Node>("guest_login_btn")->isVisible());
+    EXPECT_FALSE(widget<engine::Node>("3rd_login_btn")->isVisible());
+
+    ASSERT_TRUE(tap(widget<engine::Node>("account_login_btn")));
+    EXPECT_EQ(calls(), (Calls{"UserPlugin::login()"}));
+    EXPECT_TRUE(native::WaitingLayer::isShowing());
+    EXPECT_FALSE(onScene(LoginScene::kLoginLayer));
+    native::WaitingLayer::show(false);
+    user->setLoggedIn(true);
+    native::theNativeControl->clearCalls();
+    ASSERT_TRUE(tap(widget<engine::Node>("account_login_btn")));
+    EXPECT_EQ(calls(), (Calls{"AppDelegateBase::thirdPlatformLogin()"}));
 }
 
 TEST_F(LoginSceneTest, VersionsServiceButtonAndPresentBadge) {
