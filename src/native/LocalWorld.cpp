@@ -1,5 +1,7 @@
 #include "native/LocalWorld.h"
 
+#include <cctype>
+
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "native/ConfigMgr.h"
@@ -253,9 +255,18 @@ const LocalWorld::Account* LocalWorld::account(std::int64_t userId) const {
     return it == accounts_.end() ? nullptr : &it->second;
 }
 
+// Account names match without regard to the case of ASCII letters, as a
+// phone keyboard capitalises the first letter of a typed name.
 LocalWorld::Account* LocalWorld::accountByName(const std::string& name) {
+    auto same = [](const std::string& a, const std::string& b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+                return false;
+        return true;
+    };
     for (auto& [id, acc] : accounts_)
-        if (!name.empty() && acc.userName == name) return &acc;
+        if (!name.empty() && same(acc.userName, name)) return &acc;
     return nullptr;
 }
 

@@ -32,6 +32,8 @@ public:
     void setUserName(const std::string& name);
     const std::string& getUserName() const { return userName_; }
     void setUserPwd(const std::string& digest);
+    // The digest the next user-name login sends (a secret: never logged).
+    const std::string& getUserPwd() const { return userPwd_; }
     // The digest of a typed password as stored and sent: MD5 hex.
     std::string getUserPassword(const std::string& plain) const;
     void setUserId(std::int64_t uid);

@@ -193,3 +193,22 @@ TEST_F(LobbyLoginTest, ForcedLoginCodeRefusesAndAnswersOfATornDownCoreAreDropped
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LobbyLoginTest, AccountNamesMatchWhateverTheCaseOfTheirLetters) {
+    for (const char* name : {"Tester", "TESTER", "tester"}) {
+        events.seen.clear();
+        auto* pc = native::thePlazaController;
+        pc->setLoginType(GD::LOGIN_T_USER_NAME);
+        pc->setUserName(name);
+        pc->setUserPwd(pc->getUserPassword("tazu123"));
+        EXPECT_EQ(pc->getUserPwd(), pc->getUserPassword("tazu123"));
+        pc->connectPlaza();
+        settle();
+        EXPECT_EQ(events.count(PS::EVENT_LOGIN_SUCCESS), 1) << name;
+        EXPECT_EQ(native::theMyself->GetId(), 10001) << name;
+    }
+}
+
+}  // namespace
