@@ -6,8 +6,11 @@
 #include "hall/ui/GuestGuideLayer.h"
 #include "hall/ui/HallScene.h"
 #include "hall/ui/LoadingScene.h"
+#include "hall/ui/LoginLayer.h"
 #include "hall/ui/LoginScene.h"
+#include "hall/ui/LoginVerifyLayer.h"
 #include "hall/ui/ReceiveRewardsLayer.h"
+#include "hall/ui/VerifyLayer.h"
 #include "hall/ui/WebLayer2.h"
 #include "hall/ui/WebViewLayer.h"
 #include "hall/ui/UserFaceLayer.h"
@@ -34,6 +37,9 @@ void HallScreens::registerAll() {
     RenameLayer::registerScreen();
     UpGradeAccountLayer::registerScreen();
     UserInfoLayer::registerScreen();
+    LoginLayer::registerScreen();
+    LoginVerifyLayer::registerScreen();
+    VerifyLayer::registerScreen();
 }
 
 }  // namespace hall
