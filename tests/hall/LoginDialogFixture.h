@@ -113,6 +113,12 @@ protected:
             if (auto t = std::dynamic_pointer_cast<hall::ToastLayer>(child)) out.push_back(t->text());
         return out;
     }
+    void clearToasts() {
+        std::vector<std::shared_ptr<engine::Node>> gone;
+        for (const auto& child : scene->getChildren())
+            if (std::dynamic_pointer_cast<hall::ToastLayer>(child)) gone.push_back(child);
+        for (const auto& t : gone) t->removeFromParent();
+    }
     bool toasted(const std::string& text) const {
         for (const auto& t : toasts())
             if (t == text) return true;
