@@ -11,7 +11,10 @@
 #include "engine/ScrollView.h"
 #include "engine/Text.h"
 #include "engine/UserDefault.h"
+#include "engine/Platform.h"
 #include "hall/config/ClientString.h"
+#include "hall/core/AppShare.h"
+#include "hall/ui/WebViewLayer.h"
 #include "hall/config/HallConstants.h"
 #include "hall/config/UserDefaultKeys.h"
 #include "hall/mgrs/HallDataMgr.h"
@@ -534,6 +537,50 @@ TEST_F(LoginLayerTest, ClosingStopsTheCountdownAndLaterAnswersReachNothing) {
     waitForHits("/v2/Login/SmsValidateCode", 1);
     EXPECT_EQ(LoginMobileSlots::count(), 0) << "the closed dialog saved nothing";
     EXPECT_EQ(connects(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LoginLayerTest, OnPhonesWithoutRoomTheDialogRisesWhileAFieldIsEdited) {
+    struct Case {
+        engine::TargetPlatform platform;
+        const char* field;
+        float lift;
+    };
+    const Case cases[] = {
+        {engine::TargetPlatform::IPhone, "account_textfield", 75},
+        {engine::TargetPlatform::IPad, "pwd_textfield", 75},
+        {engine::TargetPlatform::IPhone, "mobile_textfield", 0},
+        {engine::TargetPlatform::Android, "account_textfield", 0},
+    };
+    for (const auto& c : cases) {
+        engine::Platform::instance().setTargetPlatform(c.platform);
+        auto d = open();
+        if (std::string(c.field) == "mobile_textfield") tap(w(d, "right_login_btn"));
+        auto root = d->getChildren().front();
+        const float y = root->getPosition().y;
+        auto field = box(d, c.field);
+        ASSERT_TRUE(field->openKeyboard());
+        run(0.15);
+        EXPECT_FLOAT_EQ(root->getPosition().y, y + c.lift) << c.field;
+        field->closeKeyboard();
+        run(0.15);
+        EXPECT_FLOAT_EQ(root->getPosition().y, y) << c.field;
+        d->removeFromParent();
+    }
+}
+
+TEST_F(LoginLayerTest, TheForgottenPasswordLinkOpensTheSecurityPageOnTheDialog) {
+    auto d = open();
+    tap(w(d, "forget_pass_btn"));
+    std::shared_ptr<hall::WebViewLayer> page;
+    for (const auto& child : d->getChildren())
+        if (auto web = std::dynamic_pointer_cast<hall::WebViewLayer>(child)) page = web;
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(page->url());
+    EXPECT_EQ(*page->url(), hall::AppShare::homePage() + "/security/index?site=0");
 }
 
 }  // namespace
