@@ -13,9 +13,6 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
-#include "hall/HallGlobals.h"
-#include "hall/ScreenRegistry.h"
-#include "hall/ui/LoginLayer.h"
 #include "hall/ui/LoginMobileSlots.h"
 #include "native/Myself.h"
 #include "native/NativeGlobals.h"
@@ -40,12 +37,12 @@ protected:
         auto scene = engine::Director::getInstance()->getRunningScene();
         return scene ? scene->getName() : "";
     }
-    // What the login scene's account button does.
+    // Ticks the user agreement and taps the login scene's account button.
     void openDialog() {
-        auto dialog = hall::ScreenRegistry::instance().create(hall::LoginLayer::kModulePath);
-        ASSERT_TRUE(dialog);
-        engine::Director::getInstance()->getRunningScene()->addChild(dialog);
+        run("tap tip_1");
+        run("tap account_login_btn");
         run("step 0.3");
+        ASSERT_TRUE(driver_.findVisible("login_btn")) << driver_.describeScreen();
     }
     void run(const std::string& line) { ASSERT_TRUE(driver_.runLine(line)) << line << "\n" << out_.str(); }
 
