@@ -125,6 +125,9 @@ bool LocalWebApi::start() {
         };
     };
     auto& server = state_->server;
+    // One request per connection: an idle kept-alive connection would hold
+    // stop() until its keep-alive time ran out.
+    server.set_keep_alive_max_count(1);
     server.Get(".*", handle("GET"));
     server.Post(".*", handle("POST"));
     server.Delete(".*", handle("DELETE"));
