@@ -20,6 +20,7 @@
 #include "engine/MainThreadQueue.h"
 #include "engine/Platform.h"
 #include "engine/Scene.h"
+#include "engine/Timeline.h"
 #include "engine/UserDefault.h"
 #include "engine/WallClock.h"
 #include "hall/HallGlobals.h"
@@ -410,6 +411,24 @@ TEST_F(LoginSceneTest, ChannelLoginCentresTheAccountButtonWhichLogsInThroughTheP
     native::theNativeControl->clearCalls();
     ASSERT_TRUE(tap(widget<engine::Node>("account_login_btn")));
     EXPECT_EQ(calls(), (Calls{"AppDelegateBase::thirdPlatformLogin()"}));
+}
+
+TEST_F(LoginSceneTest, BackgroundIsTheHalfSpeedAnimationOrTheStillImage) {
+    config(native::CONFIG_BOOL_SHOW_LOGIN, true);
+    config(native::CONFIG_BOOL_SHOW_ANIMATION, true);
+    enter();
+    auto animated = widget<engine::Node>("bg_ani");
+    ASSERT_TRUE(animated);
+    auto timeline = std::dynamic_pointer_cast<engine::Timeline>(animated->getActionByTag(animated->getTag()));
+    ASSERT_TRUE(timeline);
+    EXPECT_TRUE(timeline->isPlaying());
+    EXPECT_FLOAT_EQ(timeline->getTimeSpeed(), 0.5f);
+    EXPECT_FALSE(widget<engine::Node>("bg_img")->isVisible());
+
+    config(native::CONFIG_BOOL_SHOW_ANIMATION, false);
+    enter();
+    EXPECT_FALSE(widget<engine::Node>("bg_ani")->isVisible());
+    EXPECT_TRUE(widget<engine::Node>("bg_img")->isVisible());
 }
 
 TEST_F(LoginSceneTest, VersionsServiceButtonAndPresentBadge) {
