@@ -11,6 +11,8 @@
 #include "hall/config/ConfigMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/mgrs/HallEventType.h"
+#include "hall/mgrs/PayEventMgr.h"
+#include "hall/common/XmlReader.h"
 
 namespace hall {
 
@@ -22,6 +24,9 @@ std::shared_ptr<AudioMgr> ownedAudioMgr;
 std::unique_ptr<TazuAppHelper> ownedTazuAppHelper;
 std::shared_ptr<TazuClientLogic> ownedTazuClientLogic;
 std::unique_ptr<GameClientLibUtil> ownedGameClientLibUtil;
+std::unique_ptr<XmlReader> ownedXml;
+// Shared: answers and plug-in results in flight hold it weakly.
+std::shared_ptr<PayEventMgr> ownedPayEventMgr;
 }  // namespace
 
 HallEventMgr* theHallEventMgr = nullptr;
@@ -78,7 +83,25 @@ void createGameClientLibUtil() {
     theGameClientLibUtil = ownedGameClientLibUtil.get();
 }
 
+XmlReader* theXml = nullptr;
+
+void createXml() {
+    if (!ownedXml) ownedXml = std::make_unique<XmlReader>();
+    theXml = ownedXml.get();
+}
+
+PayEventMgr* thePayEventMgr = nullptr;
+
+void createPayEventMgr() {
+    if (!ownedPayEventMgr) ownedPayEventMgr = std::make_shared<PayEventMgr>();
+    thePayEventMgr = ownedPayEventMgr.get();
+}
+
 void resetHallGlobals() {
+    thePayEventMgr = nullptr;
+    ownedPayEventMgr.reset();
+    theXml = nullptr;
+    ownedXml.reset();
     theGameClientLibUtil = nullptr;
     ownedGameClientLibUtil.reset();
     // The ticker first: it reads the store and raises on the hub.

@@ -51,6 +51,16 @@ class GameClientLibUtil;
 extern GameClientLibUtil* theGameClientLibUtil;
 void createGameClientLibUtil();
 
+// The hall's XML reader (the system-notice list).
+class XmlReader;
+extern XmlReader* theXml;
+void createXml();
+
+// The payment manager; starts with no payment plug-in loaded.
+class PayEventMgr;
+extern PayEventMgr* thePayEventMgr;
+void createPayEventMgr();
+
 // Destroys every hall global and forgets run-time additions to the event id
 // table, the screen registry's factories included.
 void resetHallGlobals();

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "hall/HallGlobals.h"
+#include "hall/HallScreens.h"
 #include "hall/ScreenRegistry.h"
 #include "hall/ui/ToastLayer.h"
 #include "hall/config/ConfigMgr.h"
@@ -49,6 +50,8 @@ std::vector<std::string> HallInit::run() {
     step("theHallDataMgr");
     createGameClientLibUtil();
     step("theGameClientLibUtil");
+    createXml();
+    step("theXml");
     createAudioMgr();  // reads the stored switches and preloads the hall's sounds at once
     step("theAudioMgr");
     createHallEventMgr();
@@ -57,13 +60,23 @@ std::vector<std::string> HallInit::run() {
     createTazuAppHelper();
     step("theTazuAppHelper");
     wireAppHelper();
-    // Screens any module may open by module path without knowing them.
+    createPayEventMgr();  // no payment plug-in loaded until a pay screen asks
+    step("thePayEventMgr");
+    // Screens any module may open by module path without knowing them: the
+    // shop and task dialogs with every other hall screen, then the toast.
+    HallScreens::registerAll();
+    step("RechargeLayer");
+    step("TaskLayer");
     ScreenRegistry::instance().add("hall.uibehave_3.ui.ToastLayer", [](const HubArgs& args) -> std::shared_ptr<engine::Node> {
         if (!args.empty()) ToastLayer::show(args[0].toString(), args.size() > 1 ? args[1].toDouble(ToastLayer::kDefaultSeconds)
                                                                                : ToastLayer::kDefaultSeconds);
         return nullptr;
     });
     step("ToastLayer");
+    // Sharing, and the JSON reader and writer, are static classes: usable
+    // from here on with nothing to create.
+    step("AppShare");
+    step("JsonReader");
     return made;
 }
 

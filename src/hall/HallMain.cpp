@@ -9,7 +9,6 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "hall/HallInit.h"
-#include "hall/HallScreens.h"
 #include "hall/ScreenRegistry.h"
 
 namespace hall {
@@ -35,7 +34,6 @@ bool HallMain::main() {
     auto* director = engine::Director::getInstance();
     director->setAnimationInterval(1.0 / 60);
     HallInit::run();
-    HallScreens::registerAll();
     try {
         auto scene = std::dynamic_pointer_cast<engine::Scene>(ScreenRegistry::instance().create(loginScenePath()));
         if (!scene) {

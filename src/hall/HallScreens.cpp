@@ -18,6 +18,8 @@
 #include "hall/ui/RenameLayer.h"
 #include "hall/ui/UpGradeAccountLayer.h"
 #include "hall/ui/UserInfoLayer.h"
+#include "hall/ui/RechargeLayer.h"
+#include "hall/ui/TaskLayer.h"
 
 namespace hall {
 
@@ -40,6 +42,8 @@ void HallScreens::registerAll() {
     LoginLayer::registerScreen();
     LoginVerifyLayer::registerScreen();
     VerifyLayer::registerScreen();
+    RechargeLayer::registerScreen();
+    TaskLayer::registerScreen();
 }
 
 }  // namespace hall

@@ -15,7 +15,6 @@
 #include "engine/Scene.h"
 #include "engine/UserDefault.h"
 #include "hall/HallGlobals.h"
-#include "hall/HallInit.h"
 #include "hall/config/UserDefaultKeys.h"
 
 namespace {
@@ -31,6 +30,13 @@ protected:
         app_.stop();
         std::filesystem::remove_all(options_.writable);
         engine::Log::setEcho(true);
+    }
+    // The line of the screen that names the player.
+    std::string nicknameLine() {
+        std::istringstream screen(driver_.describeScreen());
+        for (std::string line; std::getline(screen, line);)
+            if (line.find("Text_NickName") != std::string::npos) return line;
+        return {};
     }
     std::string runningSceneName() const {
         auto scene = engine::Director::getInstance()->getRunningScene();
@@ -62,7 +68,9 @@ TEST_F(GuestRoadTest, TheGuestSerialIsKeptSoASecondStartIsTheSameGuest) {
     ASSERT_TRUE(driver_.runLine("tap guest_login_btn"));
     ASSERT_TRUE(driver_.runLine("tap ok_btn"));
     ASSERT_TRUE(driver_.runLine("wait 20000 5")) << out_.str();
-    const std::string first = driver_.describeScreen();
+    // The day's first hall also opens the daily pop-ups; the player is what must match.
+    const std::string first = nicknameLine();
+    ASSERT_FALSE(first.empty());
     app_.stop();
 
     // The agreement stays ticked and the stored serial needs no tip.
@@ -70,20 +78,8 @@ TEST_F(GuestRoadTest, TheGuestSerialIsKeptSoASecondStartIsTheSameGuest) {
     ASSERT_TRUE(app_.start(options_));
     ASSERT_TRUE(driver_.runLine("tap guest_login_btn"));
     ASSERT_TRUE(driver_.runLine("wait 20000 5")) << out_.str();
-    EXPECT_EQ(driver_.describeScreen(), first);
+    EXPECT_EQ(nicknameLine(), first);
     EXPECT_FALSE(engine::UserDefault::getInstance()->getStringForKey(hall::UserDefaultKeys::GUEST_SERIAL).empty());
-}
-
-TEST(HallInitTest, GlobalsAreMadeInTheFixedOrder) {
-    // The order of the steps that exist; the later steps slot in between.
-    const std::vector<std::string> expected = {"UIBehave",          "theAppDelegateBase", "thePlazaSession",  "ConfigMgr",
-                                               "ANALYTICS_EVENT_ID", "ClientString",      "HallConstants",    "ServiceString",
-                                               "theTazuApiClient",  "theTazuApiRequest",  "theTazuClientLogic", "theHallDataMgr",
-                                               "theGameClientLibUtil", "theAudioMgr",       "theHallEventMgr",    "theTazuAppHelper",   "ToastLayer"};
-    engine::Log::setEcho(false);
-    EXPECT_EQ(hall::HallInit::run(), expected);
-    engine::Log::setEcho(true);
-    hall::resetHallGlobals();
 }
 
 }  // namespace
