@@ -4,6 +4,8 @@
 #include "hall/HallGlobals.h"
 #include "hall/HallScreens.h"
 #include "hall/ScreenRegistry.h"
+#include "hall/controller/MatchRoomDaemon.h"
+#include "hall/mgrs/HallDataMgr.h"
 #include "hall/ui/ToastLayer.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/core/TazuAppHelper.h"
@@ -77,6 +79,9 @@ std::vector<std::string> HallInit::run() {
     // from here on with nothing to create.
     step("AppShare");
     step("JsonReader");
+    // The store makes a daemon for each match room from here on.
+    theHallDataMgr->setMatchRoomDaemonFactory(MatchRoomDaemon::factory());
+    step("MatchRoomDaemon");
     return made;
 }
 

@@ -12,6 +12,11 @@
 #include "hall/HallGlobals.h"
 #include "hall/HallInit.h"
 #include "hall/mgrs/PayEventMgr.h"
+#include "hall/ScreenRegistry.h"
+#include "hall/controller/MatchRoomDaemon.h"
+#include "hall/mgrs/HallDataMgr.h"
+#include "native/RoomInfo.h"
+#include "native/ScoreType.h"
 #include "native/NativeContext.h"
 
 namespace {
@@ -47,16 +52,27 @@ TEST_F(HallInitTest, GlobalsAreMadeInTheFixedOrder) {
         "ClientString",      "HallConstants",      "ServiceString",      "theTazuApiClient", "theTazuApiRequest",
         "theTazuClientLogic", "theHallDataMgr",    "theGameClientLibUtil", "theXml",         "theAudioMgr",
         "theHallEventMgr",   "theTazuAppHelper",   "thePayEventMgr",     "RechargeLayer",    "TaskLayer",        "ToastLayer",       "AppShare",
-        "JsonReader"};
+        "JsonReader",        "MatchRoomDaemon"};
     EXPECT_EQ(hall::HallInit::run(), expected);
 }
 
-TEST_F(HallInitTest, ThePaymentManagerStartsWithNoPlugInLoaded) {
+TEST_F(HallInitTest, TheLaterStepsLeaveTheirGlobalsReady) {
     hall::HallInit::run();
     ASSERT_NE(hall::thePayEventMgr, nullptr);
-    EXPECT_EQ(hall::thePayEventMgr->getIAPCount(), 0);
-    EXPECT_TRUE(hall::thePayEventMgr->getIAPPlugins().empty());
+    EXPECT_EQ(hall::thePayEventMgr->getIAPCount(), 0) << "no payment plug-in loaded at start";
     EXPECT_NE(hall::theXml, nullptr);
+    for (const char* path : {"hall.uibehave_3.ui.RechargeLayer", "hall.uibehave_3.ui.TaskLayer", "hall.uibehave_3.ui.ToastLayer"})
+        EXPECT_TRUE(hall::ScreenRegistry::instance().has(path)) << path;
+
+    auto room = std::make_shared<native::RoomInfo>();
+    room->id = 9001;
+    room->scoreType = native::ScoreType::MATCH;
+    hall::theHallDataMgr->addMatchRoomDaemon(room);
+    ASSERT_EQ(hall::theHallDataMgr->matchRoomDaemonList.size(), 1u);
+    auto daemon = std::dynamic_pointer_cast<hall::MatchRoomDaemon>(hall::theHallDataMgr->matchRoomDaemonList[0]);
+    ASSERT_NE(daemon, nullptr);
+    EXPECT_NE(daemon->getRoomSession(), nullptr) << "its own room session, opened at creation";
+    EXPECT_EQ(daemon->getSort(), -1);
 }
 
 }  // namespace

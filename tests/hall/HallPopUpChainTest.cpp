@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <unistd.h>
 
 #include "engine/Director.h"
@@ -13,7 +14,13 @@
 #include "engine/MainThreadQueue.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
+#include "engine/UserDefault.h"
 #include "engine/WallClock.h"
+#include "engine/HttpRequestTestServer.h"
+#include "hall/TazuApiTestSupport.h"
+#include "hall/core/TazuApiRequest.h"
+#include "hall/config/UserDefaultKeys.h"
+#include "native/AppDelegateBase.h"
 #include "hall/HallGlobals.h"
 #include "hall/ScreenRegistry.h"
 #include "hall/config/ConfigEnums.h"
@@ -114,6 +121,56 @@ TEST_F(HallPopUpChainTest, LoginStepsRunInOrderAndTheLoginIsAnnouncedWithSetting
     ASSERT_TRUE(bank);
     EXPECT_EQ(bank->args, std::vector<std::string>{std::to_string(native::theMyself->GetId())});
     EXPECT_TRUE(opened_.empty()) << "the chain starts only when a hall is shown";
+}
+
+TEST_F(HallPopUpChainTest, AfterTheAnnouncementTheLoginAsksTheWebApiForTasksReliefAndRecharges) {
+    testsupport::HttpRequestTestServer server;
+    hall::TazuApiRequest::Sources sources;
+    const std::string base = server.base();
+    sources.url = [base](int slot) { return slot == hall::TazuApiRequest::kApiDomainSlot ? base : std::string(); };
+    hall::resetTazuApi();
+    hall::createTazuApiRequest(std::move(sources));
+    auto owner = std::make_shared<int>(0);
+    std::size_t sentBeforeAnnouncement = 99;
+    hub().registerUiHandler(hall::HallEventType::EVENT_LOGIN_SUCCESS, owner,
+                            [&](const hall::HubArgs&) { sentBeforeAnnouncement = server.hits().size(); });
+    hub().onLoginSuccess();
+    testsupport::drainUntil([&] { return server.hits().size() >= 3; });
+    EXPECT_EQ(sentBeforeAnnouncement, 0u);
+    std::set<std::string> paths;
+    for (const auto& hit : server.hits()) paths.insert(hit.path);
+    EXPECT_EQ(paths, (std::set<std::string>{"/v2/UserTasks", "/v2/Game/ReliefWealth", "/v2/recharge/isrecharged"}));
+    hall::resetTazuApi();
+}
+
+TEST_F(HallPopUpChainTest, TheRatingPageOpensOnTheFourthDayAHallIsShownOncePerVersion) {
+    engine::UserDefault::reset();
+    native::theConfigMgr->SetSwitchOptions(hall::HallConstants::SWITCH_OPT_STORE_RATING_OPEN);
+    native::theAppDelegateBase->setVersion("2.0");
+    int pages = 0;
+    chain().setStoreRatingOpener([&] { ++pages; });
+    auto daysShown = [&](int days) {
+        std::vector<int> byDay;
+        for (int day = 0; day < days; ++day) {
+            hub().checkStoreRating();
+            hub().checkStoreRating();  // a second hall on the same day counts nothing
+            byDay.push_back(pages);
+            nextDay();
+        }
+        return byDay;
+    };
+    EXPECT_EQ(daysShown(6), (std::vector<int>{0, 0, 0, 1, 1, 1}));
+    auto* store = engine::UserDefault::getInstance();
+    EXPECT_EQ(store->getStringForKey(hall::UserDefaultKeys::EVALUATED_VERSION, ""), "2.0");
+    EXPECT_EQ(store->getIntegerForKey(hall::UserDefaultKeys::LOGIN_COUNT, -1), 0) << "not advanced for a rated version";
+
+    native::theAppDelegateBase->setVersion("2.1");
+    EXPECT_EQ(daysShown(4), (std::vector<int>{1, 1, 1, 2}));
+
+    native::theConfigMgr->SetSwitchOptions(0);
+    native::theAppDelegateBase->setVersion("3.0");
+    EXPECT_EQ(daysShown(5), (std::vector<int>{2, 2, 2, 2, 2})) << "the server switch keeps the prompt off";
+    engine::UserDefault::reset();
 }
 
 TEST_F(HallPopUpChainTest, EntriesOpenOneAfterAnotherAsEachCloses) {

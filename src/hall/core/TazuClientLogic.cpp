@@ -82,22 +82,7 @@ TazuClientLogic::~TazuClientLogic() { stopPlazaSysMsgTimer(); }
 // --- app URLs -------------------------------------------------------------
 
 std::map<std::string, std::string> TazuClientLogic::parseQuery(const std::string& query) {
-    std::map<std::string, std::string> pairs;
-    std::size_t pos = 0;
-    while (pos <= query.size()) {
-        std::size_t amp = query.find('&', pos);
-        if (amp == std::string::npos) amp = query.size();
-        const std::string piece = query.substr(pos, amp - pos);
-        const std::size_t eq = piece.find('=');
-        if (eq != std::string::npos) {
-            std::string key = piece.substr(0, eq);
-            std::string value = piece.substr(eq + 1);
-            if (auto more = value.find('='); more != std::string::npos) value = value.substr(0, more);
-            if (!key.empty() && !value.empty()) pairs[key] = key == "url" ? GameClientLibUtil::decodeUrl(value) : value;
-        }
-        pos = amp + 1;
-    }
-    return pairs;
+    return GameClientLibUtil::parseKeyValueString(query);
 }
 
 bool TazuClientLogic::processAppUrl(const std::string& url) {

@@ -60,8 +60,9 @@ public:
     std::optional<nlohmann::json> checkRightTqRechargePay(std::int64_t amount, bool isAbsolute) const;
     static std::optional<nlohmann::json> chooseTqPack(const nlohmann::json& packs, std::int64_t need);
 
-    // Query pairs "k=v&k2=v2": pairs with an empty key or value are dropped,
-    // a later pair wins, the value of "url" is form-decoded.
+    // Query pairs "k=v&k2=v2", read by the utility library's key=value
+    // reader: pairs with an empty key or value are dropped, a later pair
+    // wins, the value of "url" is form-decoded.
     static std::map<std::string, std::string> parseQuery(const std::string& query);
 
 private:

@@ -79,6 +79,8 @@ constexpr const char* kCloseConnection = "Hall:AppWillClose";
 
 HallEventAdapters::HallEventAdapters(HallEventMgr& hub) : hub_(hub) {}
 
+HubArgs HallEventAdapters::hubArgsOf(const EventArgs& args, std::size_t count) { return toHubArgs(args, count); }
+
 HallEventAdapters::~HallEventAdapters() {
     *alive_ = false;
     if (!registered_) return;

@@ -15,6 +15,7 @@
 
 #include "hall/common/HubArg.h"
 #include "hall/mgrs/HallEventType.h"
+#include "native/EventArg.h"
 
 namespace engine {
 class Node;
@@ -52,6 +53,10 @@ public:
         // True when the game module is present and up to date.
         virtual bool checkUpdateGame(int gameId) = 0;
     };
+
+    // Native event arguments as hub arguments (at most `count` of them), the
+    // way the adapters republish them; for room daemons too.
+    static HubArgs hubArgsOf(const native::EventArgs& args, std::size_t count = static_cast<std::size_t>(-1));
 
     // Module paths of the screens the adapters open.
     static constexpr const char* kHallScene = "hall.uibehave_3.ui.HallScene";
