@@ -36,4 +36,28 @@ void EditDialogSupport::lift(engine::Node* content, float points) {
     content->runAction(engine::MoveBy::create(kLiftSeconds, {0, points}));
 }
 
+void EditDialogSupport::bindLift(const std::shared_ptr<engine::EditBox>& box, const std::weak_ptr<engine::Node>& owner,
+                                 engine::Node* content, float points, Returned onReturned) {
+    if (!box) return;
+    box->setEventHandler([owner, content, points, onReturned = std::move(onReturned)](engine::EditBox::Event event,
+                                                                                      engine::EditBox*) {
+        auto self = owner.lock();
+        if (!self) return;
+        if (event == engine::EditBox::Event::Began) {
+            lift(content, points);
+        } else if (event == engine::EditBox::Event::Returned) {
+            lift(content, -points);
+            if (onReturned) onReturned(*self);
+        }
+    });
+}
+
+bool EditDialogSupport::closesOnTouch(bool& editClose, const engine::Node* panel, const engine::Touch* touch) {
+    if (!editClose) {
+        editClose = true;
+        return false;
+    }
+    return isOutside(panel, touch);
+}
+
 }  // namespace hall

@@ -92,24 +92,10 @@ void ModifyPwdLayer::onCreate() {
     oldPwd_ = EditDialogSupport::makeInput(root_, "old_pwd_textfield", kMaxLength, Mode::SingleLine, Flag::Password);
     newPwd_ = EditDialogSupport::makeInput(root_, "new_pwd_textfield", kMaxLength, Mode::SingleLine, Flag::Password);
     again_ = EditDialogSupport::makeInput(root_, "reinput_pwd_textfield", kMaxLength, Mode::SingleLine, Flag::Password);
-    bindInput(oldPwd_, 0);
-    bindInput(newPwd_, kNewLift);
-    bindInput(again_, kAgainLift);
-}
-
-void ModifyPwdLayer::bindInput(const std::shared_ptr<engine::EditBox>& box, float lift) {
-    if (!box) return;
-    std::weak_ptr<ModifyPwdLayer> weak = std::static_pointer_cast<ModifyPwdLayer>(shared_from_this());
-    box->setEventHandler([weak, lift](engine::EditBox::Event event, engine::EditBox*) {
-        auto self = weak.lock();
-        if (!self) return;
-        if (event == engine::EditBox::Event::Began) {
-            EditDialogSupport::lift(self->root_.get(), lift);
-        } else if (event == engine::EditBox::Event::Returned) {
-            self->_bEditClose = false;
-            EditDialogSupport::lift(self->root_.get(), -lift);
-        }
-    });
+    auto keepTouchOpen = [](engine::Node& self) { static_cast<ModifyPwdLayer&>(self)._bEditClose = false; };
+    EditDialogSupport::bindLift(oldPwd_, weak, root_.get(), 0, keepTouchOpen);
+    EditDialogSupport::bindLift(newPwd_, weak, root_.get(), kNewLift, keepTouchOpen);
+    EditDialogSupport::bindLift(again_, weak, root_.get(), kAgainLift, keepTouchOpen);
 }
 
 void ModifyPwdLayer::onEnter() {
@@ -183,11 +169,7 @@ void ModifyPwdLayer::onModifyPassword(const HubArgs& args) {
 }
 
 void ModifyPwdLayer::onTouchEnded(engine::Touch* touch, engine::Event*) {
-    if (!_bEditClose) {
-        _bEditClose = true;
-        return;
-    }
-    if (EditDialogSupport::isOutside(panel_.get(), touch)) onClose();
+    if (EditDialogSupport::closesOnTouch(_bEditClose, panel_.get(), touch)) onClose();
 }
 
 void ModifyPwdLayer::onClose() {

@@ -56,8 +56,6 @@ protected:
     void onClose() override;
 
 private:
-    void bindInput(const std::shared_ptr<engine::EditBox>& box, float lift);
-
     std::shared_ptr<engine::Node> root_;
     std::shared_ptr<engine::Node> panel_;
     std::shared_ptr<engine::Button> saveBtn_;

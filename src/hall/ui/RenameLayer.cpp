@@ -86,18 +86,8 @@ void RenameLayer::onCreate() {
     nameEditBox_ = EditDialogSupport::makeInput(root_, "nickname_textfield", kMaxLength,
                                                 engine::EditBox::InputMode::SingleLine,
                                                 engine::EditBox::InputFlag::InitialCapsWord);
-    if (nameEditBox_) {
-        nameEditBox_->setEventHandler([weak](engine::EditBox::Event event, engine::EditBox*) {
-            auto self = weak.lock();
-            if (!self) return;
-            if (event == engine::EditBox::Event::Began) {
-                EditDialogSupport::lift(self->root_.get(), kLift);
-            } else if (event == engine::EditBox::Event::Returned) {
-                EditDialogSupport::lift(self->root_.get(), -kLift);
-                self->onInputReturned();
-            }
-        });
-    }
+    EditDialogSupport::bindLift(nameEditBox_, weak, root_.get(), kLift,
+                                [](engine::Node& self) { static_cast<RenameLayer&>(self).onInputReturned(); });
 }
 
 void RenameLayer::onEnter() {
@@ -234,11 +224,7 @@ void RenameLayer::offerRenameCard() {
 }
 
 void RenameLayer::onTouchEnded(engine::Touch* touch, engine::Event*) {
-    if (!_bEditClose) {
-        _bEditClose = true;
-        return;
-    }
-    if (EditDialogSupport::isOutside(panel_.get(), touch)) onClose();
+    if (EditDialogSupport::closesOnTouch(_bEditClose, panel_.get(), touch)) onClose();
 }
 
 void RenameLayer::onClose() {

@@ -152,24 +152,10 @@ void UpGradeAccountLayer::onCreate() {
     mobile_ = EditDialogSupport::makeInput(root_, "mobile_num_textfield", kMobileLength, Mode::PhoneNumber);
     verify_ = EditDialogSupport::makeInput(root_, "verify_code_textfield", kCodeMaxLength, Mode::SingleLine);
     pwd_ = EditDialogSupport::makeInput(root_, "pwd_textfield", kPwdMaxLength, Mode::SingleLine, Flag::Password);
-    bindInput(mobile_, 0);
-    bindInput(verify_, kLift);
-    bindInput(pwd_, kLift);
-}
-
-void UpGradeAccountLayer::bindInput(const std::shared_ptr<engine::EditBox>& box, float lift) {
-    if (!box) return;
-    std::weak_ptr<UpGradeAccountLayer> weak = std::static_pointer_cast<UpGradeAccountLayer>(shared_from_this());
-    box->setEventHandler([weak, lift](engine::EditBox::Event event, engine::EditBox*) {
-        auto self = weak.lock();
-        if (!self) return;
-        if (event == engine::EditBox::Event::Began) {
-            EditDialogSupport::lift(self->root_.get(), lift);
-        } else if (event == engine::EditBox::Event::Returned) {
-            self->_bEditClose = false;
-            EditDialogSupport::lift(self->root_.get(), -lift);
-        }
-    });
+    auto keepTouchOpen = [](engine::Node& self) { static_cast<UpGradeAccountLayer&>(self)._bEditClose = false; };
+    EditDialogSupport::bindLift(mobile_, weak, root_.get(), 0, keepTouchOpen);
+    EditDialogSupport::bindLift(verify_, weak, root_.get(), kLift, keepTouchOpen);
+    EditDialogSupport::bindLift(pwd_, weak, root_.get(), kLift, keepTouchOpen);
 }
 
 std::string UpGradeAccountLayer::text(const std::shared_ptr<engine::EditBox>& box) const {
@@ -338,11 +324,7 @@ void UpGradeAccountLayer::onHasAccountClick() {
 }
 
 void UpGradeAccountLayer::onTouchEnded(engine::Touch* touch, engine::Event*) {
-    if (!_bEditClose) {
-        _bEditClose = true;
-        return;
-    }
-    if (EditDialogSupport::isOutside(panel_.get(), touch)) onClose();
+    if (EditDialogSupport::closesOnTouch(_bEditClose, panel_.get(), touch)) onClose();
 }
 
 void UpGradeAccountLayer::onClose() {

@@ -72,7 +72,6 @@ protected:
     void onClose() override;
 
 private:
-    void bindInput(const std::shared_ptr<engine::EditBox>& box, float lift);
     void onTick();
     std::string text(const std::shared_ptr<engine::EditBox>& box) const;
 

@@ -65,18 +65,9 @@ void UpGradeAccountVerifyLayer::onCreate() {
 
     verify_ = EditDialogSupport::makeInput(root_, "verify_code_textfield", kMaxLength,
                                            engine::EditBox::InputMode::SingleLine);
-    if (verify_) {
-        verify_->setEventHandler([weak](engine::EditBox::Event event, engine::EditBox*) {
-            auto self = weak.lock();
-            if (!self) return;
-            if (event == engine::EditBox::Event::Began) {
-                EditDialogSupport::lift(self->root_.get(), kLift);
-            } else if (event == engine::EditBox::Event::Returned) {
-                self->_bEditClose = false;
-                EditDialogSupport::lift(self->root_.get(), -kLift);
-            }
-        });
-    }
+    EditDialogSupport::bindLift(verify_, weak, root_.get(), kLift, [](engine::Node& self) {
+        static_cast<UpGradeAccountVerifyLayer&>(self)._bEditClose = false;
+    });
 }
 
 void UpGradeAccountVerifyLayer::onEnter() {
@@ -164,11 +155,7 @@ void UpGradeAccountVerifyLayer::onValidate(bool ok, const std::optional<nlohmann
 }
 
 void UpGradeAccountVerifyLayer::onTouchEnded(engine::Touch* touch, engine::Event*) {
-    if (!_bEditClose) {
-        _bEditClose = true;
-        return;
-    }
-    if (EditDialogSupport::isOutside(panel_.get(), touch)) onClose();
+    if (EditDialogSupport::closesOnTouch(_bEditClose, panel_.get(), touch)) onClose();
 }
 
 void UpGradeAccountVerifyLayer::onClose() {
