@@ -2,6 +2,8 @@
 // configured addresses, and the game's host over the hall.
 #include <gtest/gtest.h>
 
+#include "AppFixture.h"
+
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -20,21 +22,12 @@
 
 namespace {
 
-class AppServicesTest : public ::testing::Test {
+class AppServicesTest : public e2etest::AppFixture {
 protected:
     void SetUp() override {
-        engine::Log::setEcho(false);
-        options_.writable = (std::filesystem::temp_directory_path() / ("tazu-services-" + std::to_string(::getpid()))).string();
-        options_.fresh = true;
+        AppFixture::SetUp();
         ASSERT_TRUE(app_.start(options_));
     }
-    void TearDown() override {
-        app_.stop();
-        std::filesystem::remove_all(options_.writable);
-        engine::Log::setEcho(true);
-    }
-    app::AppOptions options_;
-    app::Application app_;
 };
 
 TEST_F(AppServicesTest, TheWebApiAddressReachesTheLocalWorld) {

@@ -3,6 +3,8 @@
 // registered through its web API on a first start), reach the hall.
 #include <gtest/gtest.h>
 
+#include "AppFixture.h"
+
 #include <filesystem>
 #include <sstream>
 #include <unistd.h>
@@ -19,18 +21,8 @@
 
 namespace {
 
-class GuestRoadTest : public ::testing::Test {
+class GuestRoadTest : public e2etest::AppFixture {
 protected:
-    void SetUp() override {
-        engine::Log::setEcho(false);
-        options_.writable = (std::filesystem::temp_directory_path() / ("tazu-e2e-" + std::to_string(::getpid()))).string();
-        options_.fresh = true;
-    }
-    void TearDown() override {
-        app_.stop();
-        std::filesystem::remove_all(options_.writable);
-        engine::Log::setEcho(true);
-    }
     // The line of the screen that names the player.
     std::string nicknameLine() {
         std::istringstream screen(driver_.describeScreen());
@@ -38,15 +30,6 @@ protected:
             if (line.find("Text_NickName") != std::string::npos) return line;
         return {};
     }
-    std::string runningSceneName() const {
-        auto scene = engine::Director::getInstance()->getRunningScene();
-        return scene ? scene->getName() : "";
-    }
-
-    app::AppOptions options_;
-    app::Application app_;
-    std::ostringstream out_;
-    app::ConsoleDriver driver_{out_};
 };
 
 TEST_F(GuestRoadTest, StartShowsTheLoginSceneAndAGuestLoginReachesTheHall) {

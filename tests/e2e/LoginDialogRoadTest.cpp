@@ -3,6 +3,8 @@
 // and a mobile login by SMS code through the local service world's web API.
 #include <gtest/gtest.h>
 
+#include "AppFixture.h"
+
 #include <filesystem>
 #include <sstream>
 #include <unistd.h>
@@ -19,23 +21,12 @@
 
 namespace {
 
-class LoginDialogRoadTest : public ::testing::Test {
+class LoginDialogRoadTest : public e2etest::AppFixture {
 protected:
     void SetUp() override {
-        engine::Log::setEcho(false);
-        options_.writable = (std::filesystem::temp_directory_path() / ("tazu-e2e-login-" + std::to_string(::getpid()))).string();
-        options_.fresh = true;
+        AppFixture::SetUp();
         ASSERT_TRUE(app_.start(options_));
         ASSERT_EQ(runningSceneName(), "LoginScene");
-    }
-    void TearDown() override {
-        app_.stop();
-        std::filesystem::remove_all(options_.writable);
-        engine::Log::setEcho(true);
-    }
-    std::string runningSceneName() const {
-        auto scene = engine::Director::getInstance()->getRunningScene();
-        return scene ? scene->getName() : "";
     }
     // Ticks the user agreement and taps the login scene's account button.
     void openDialog() {
@@ -45,11 +36,6 @@ protected:
         ASSERT_TRUE(driver_.findVisible("login_btn")) << driver_.describeScreen();
     }
     void run(const std::string& line) { ASSERT_TRUE(driver_.runLine(line)) << line << "\n" << out_.str(); }
-
-    app::AppOptions options_;
-    app::Application app_;
-    std::ostringstream out_;
-    app::ConsoleDriver driver_{out_};
 };
 
 TEST_F(LoginDialogRoadTest, AnAccountAndPasswordTypedIntoTheDialogReachTheHall) {
