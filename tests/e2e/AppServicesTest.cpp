@@ -3,17 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "AppFixture.h"
+#include "hall/TazuApiTestSupport.h"
 
-#include <chrono>
 #include <filesystem>
-#include <thread>
 #include <unistd.h>
 
 #include "app/AppOptions.h"
 #include "app/Application.h"
 #include "engine/HttpRequest.h"
 #include "engine/Log.h"
-#include "engine/MainThreadQueue.h"
 #include "hall/HallGlobals.h"
 #include "hall/mgrs/AudioMgr.h"
 #include "lomj/common/GameHost.h"
@@ -44,10 +42,7 @@ TEST_F(AppServicesTest, TheWebApiAddressReachesTheLocalWorld) {
         body = r.body();
     });
     request->send("ProductKey=0&ClientKey=device-e2e&Spm=&AppId=41002");
-    for (int i = 0; i < 5000 && status == 0; ++i) {
-        engine::MainThreadQueue::instance().drain();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    testsupport::drainUntil([&] { return status != 0; }, 5);
     EXPECT_EQ(status, 200);
     EXPECT_NE(body.find("\"IsSuccess\":true"), std::string::npos) << body;
 }

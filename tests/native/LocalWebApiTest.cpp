@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "LobbyTestBase.h"
+#include "hall/TazuApiTestSupport.h"
 
 namespace nativetest {
 namespace {
@@ -51,10 +52,7 @@ Exchange exchange(engine::HttpRequest::Method method, const std::string& url, co
         done = true;
     });
     request->send(body);
-    for (int i = 0; i < 5000 && !done; ++i) {
-        engine::MainThreadQueue::instance().drain();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    testsupport::drainUntil([&] { return done; }, 5);
     return result;
 }
 

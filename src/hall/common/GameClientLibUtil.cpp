@@ -5,6 +5,7 @@
 
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/FormText.h"
 #include "engine/LayoutComponent.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -76,13 +77,6 @@ GameClientLibUtil::Wealth convert(std::int64_t amount, bool alwaysOneDecimal) {
     // The last four digits are dropped before rounding.
     auto [value, decimals] = roundUnits(amount / 10000, alwaysOneDecimal);
     return {fixed(value, decimals), 1};
-}
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
 }
 
 bool isPairChar(char c) { return c != '&' && c != '='; }
@@ -318,41 +312,9 @@ GameClientLibUtil::Digits GameClientLibUtil::resolveNumber(double number) {
     return out;
 }
 
-std::string GameClientLibUtil::encodeUrl(const std::string& text) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
-                     c == '_' || c == '-' || c == '*';
-        if (plain) {
-            out += static_cast<char>(c);
-        } else if (c == ' ') {
-            out += '+';
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
-}
+std::string GameClientLibUtil::encodeUrl(const std::string& text) { return engine::FormText::encode(text); }
 
-std::string GameClientLibUtil::decodeUrl(const std::string& text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '+') {
-            out += ' ';
-        } else if (c == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 &&
-                   hexValue(text[i + 2]) >= 0) {
-            out += static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
-            i += 2;
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
+std::string GameClientLibUtil::decodeUrl(const std::string& text) { return engine::FormText::decode(text); }
 
 std::map<std::string, std::string> GameClientLibUtil::parseKeyValueString(const std::string& text) {
     std::map<std::string, std::string> out;

@@ -8,6 +8,7 @@
 #include <future>
 #include <thread>
 
+#include "engine/FormText.h"
 #include "engine/Log.h"
 #include "engine/MainThreadQueue.h"
 #include "native/ConfigMgr.h"
@@ -22,34 +23,6 @@ struct LocalWebApi::State {
     int port = 0;
 };
 
-namespace {
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-std::string decodeComponent(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '+') {
-            out.push_back(' ');
-        } else if (c == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0) {
-            out.push_back(static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2])));
-            i += 2;
-        } else {
-            out.push_back(c);  // a stray "%" stays as it is
-        }
-    }
-    return out;
-}
-
-}  // namespace
-
 std::map<std::string, std::string> LocalWebApi::decodeForm(const std::string& text) {
     std::map<std::string, std::string> params;
     std::size_t start = 0;
@@ -59,8 +32,8 @@ std::map<std::string, std::string> LocalWebApi::decodeForm(const std::string& te
         std::string_view pair(text.data() + start, end - start);
         if (!pair.empty()) {
             std::size_t eq = pair.find('=');
-            std::string name = decodeComponent(pair.substr(0, eq));
-            std::string value = eq == std::string_view::npos ? std::string() : decodeComponent(pair.substr(eq + 1));
+            std::string name = engine::FormText::decode(pair.substr(0, eq));
+            std::string value = eq == std::string_view::npos ? std::string() : engine::FormText::decode(pair.substr(eq + 1));
             if (!name.empty()) params.emplace(std::move(name), std::move(value));  // the first one wins
         }
         start = end + 1;
